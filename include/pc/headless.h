@@ -1,0 +1,62 @@
+// The headless host: a machine with no terminal, driven by a key script and
+// a virtual clock, for tests.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pc {
+
+struct Cell {
+    unsigned char ch, attr;
+};
+
+class Headless {
+public:
+    void key(int ascii);            // queue an ordinary key
+    void scan(int scancode);        // queue an extended key: 0, then the scan code
+    void text(std::string_view s);  // queue each byte as an ordinary key
+    void wait(int ms);  // the next queued key arrives ms of program time after the key before it
+    Cell cell(int row, int col) const;
+    std::string row_text(int row) const;  // the 80 characters of a row, CP437 shown as UTF-8
+    std::string dump() const;             // the whole screen as text, for failure messages
+    std::pair<int, int> cursor() const;   // row, col as the BIOS reports them
+    bool cursor_visible() const;
+    void set_mode(int mode);  // 3 or 7; before the library's first look
+    void set_time(int year, int month, int day, int hour, int minute, int second,
+                  int hundredths = 0);
+    void set_drive_c(std::string directory);
+    std::string printed() const;                             // every byte sent to the printer
+    std::vector<std::pair<long, long>> speaker_log() const;  // (program ms, centi-Hz or 0)
+    void reset();  // a fresh machine again; the library's own state is untouched
+
+    // Beyond the basic surface:
+    int keys_left() const;                 // script keys not yet read
+    long now_ms() const;                   // program time since the start
+    void fail_allocs(int after, int count = 1);  // heap requests after `after` more succeed
+    void set_stdout_console(bool console);  // false: standard output is redirected
+    std::string stdout_text() const;        // bytes written to a redirected standard output
+    std::string console_text() const;       // bytes written through DOS console output
+    int bells() const;                      // BEL characters the console rang
+    void fill(unsigned char ch, unsigned char attr);  // paint the whole screen
+    void poke(int row, int col, Cell c);
+    std::vector<unsigned char> vram() const;  // the 4000 bytes
+    unsigned char port(int port) const;      // 3D8h and 61h as last written
+    int divisor() const;                     // timer channel 2's count
+    int present_count() const;               // frames presented (video on)
+};
+
+// The headless host; the first call installs it with a fresh machine
+// (blank screen in 07h, cursor (0,0), mode 3), drive C: the current
+// directory, and the clock at 2 January 1990, 09:00:00.00.
+Headless& headless();
+
+// Thrown when the program waits for a key and the script has none left,
+// or polls the keyboard for ten minutes of program time with none left.
+struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace pc

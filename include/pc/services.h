@@ -1,0 +1,56 @@
+// The services of the emulated PC that the library and its programs call:
+// software interrupts with registers, video memory by segment, I/O ports,
+// the interrupt flag, and the C library's console and heap as DOS gives them.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace pc {
+
+// Registers of a software interrupt. `far` carries the one pointer argument
+// a service takes (DS:DX for DOS strings and the disk transfer area).
+struct Regs {
+    std::uint8_t al = 0, ah = 0, bl = 0, bh = 0, cl = 0, ch = 0, dl = 0, dh = 0;
+    bool carry = false;
+    void* far = nullptr;
+
+    std::uint16_t ax() const { return static_cast<std::uint16_t>(al | ah << 8); }
+    std::uint16_t bx() const { return static_cast<std::uint16_t>(bl | bh << 8); }
+    std::uint16_t cx() const { return static_cast<std::uint16_t>(cl | ch << 8); }
+    std::uint16_t dx() const { return static_cast<std::uint16_t>(dl | dh << 8); }
+    void set_ax(std::uint16_t v) { al = v & 0xFF, ah = v >> 8; }
+    void set_bx(std::uint16_t v) { bl = v & 0xFF, bh = v >> 8; }
+    void set_cx(std::uint16_t v) { cl = v & 0xFF, ch = v >> 8; }
+    void set_dx(std::uint16_t v) { dl = v & 0xFF, dh = v >> 8; }
+};
+
+// Software interrupt: 05h print screen, 10h video, 1Ah time of day, 21h DOS.
+void int86(int number, Regs& regs);
+
+// Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
+// The segment the adapter does not decode reads and writes a scratch area
+// that is never shown.
+std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
+
+std::uint8_t inp(std::uint16_t port);
+void outp(std::uint16_t port, std::uint8_t value);
+
+// The interrupt flag: markers only, one thread and no interrupt handlers.
+void disable();
+void enable();
+
+// The C library's unbuffered console input without echo: an extended key
+// reads as 0 and then its scan code.
+int getch();
+// Key-waiting test; an idle host may sleep a few milliseconds in it.
+int kbhit();
+
+// The C library's standard output, one byte: the DOS console while
+// standard output is the terminal, otherwise the redirected stream.
+void stdout_putc(int ch);
+
+// The C library's heap. Blocks are malloc'ed, so std::free releases them.
+void* halloc(std::size_t bytes);
+void hfree(void* block);
+
+}  // namespace pc

@@ -1,0 +1,43 @@
+// Keyboard input and fields: the error beep, yes/no queries, input fields,
+// the pick list, cursor and whole-screen services.
+#pragma once
+
+namespace zf {
+
+// Error beep and yes/no queries.
+void setbeep(long frequency, long duration);
+void beep();
+int fldattr(int attr);
+int fldchar(int ch);
+int wgetyn(int w, int row, int col);
+int wgetynd(int w, int row, int col, int deflt);
+
+// Input fields. Integer results are 16-bit: the digits 40000 give -25536.
+void wfield(int w, int row, int col, int width);
+void fldexit(int key);
+int wgetint(int w, int row, int col, int width, int* value);
+int wgetintd(int w, int row, int col, int width, int* value, int deflt);
+int wgetintr(int w, int row, int col, int width, int* value, int low, int high);
+int wgetintrd(int w, int row, int col, int width, int* value, int low, int high, int deflt);
+// The returned copy is the caller's, to release with std::free; null when
+// the heap is exhausted.
+char* wgets(int w, int row, int col, int width, char* dest);
+char* wgetsd(int w, int row, int col, int width, char* dest, const char* deflt);
+int wedit(int w, int row, int col, int width, char* dest, const char* deflt);
+void wgetsr(int w, int row, int col, int width, char* dest);
+
+// Pick-list pop-up.
+int popup(int top, int left, int count, const char* const* strings, const char* title, int border);
+void popcolor(int normal, int highlight);
+
+// Cursor and whole-screen services.
+void setcursor(int start, int end);
+void curnormal();
+void curoff();
+void getxy(int* row, int* col);
+int cursave();
+void currestore(int slot);
+void scrsave();
+void scrrestore();
+
+}  // namespace zf

@@ -1,0 +1,16 @@
+#include "pc/machine.h"
+
+namespace pc {
+
+// Print screen: the text screen row by row, each row's 80 codes and CR LF.
+void bios_print_screen() {
+    Machine& m = machine();
+    Host& h = host();
+    for (int row = 0; row < 25; ++row) {
+        for (int col = 0; col < 80; ++col) h.printer(m.vram[row * 160 + col * 2]);
+        h.printer('\r');
+        h.printer('\n');
+    }
+}
+
+}  // namespace pc

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace pc {
+// After `after` more successful requests, the next `count` fail.
+void heap_fail(int after, int count);
+}  // namespace pc

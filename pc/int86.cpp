@@ -1,0 +1,20 @@
+#include "pc/machine.h"
+
+namespace pc {
+
+void bios_video(Regs& r);
+void bios_time(Regs& r);
+void bios_print_screen();
+void dos_call(Regs& r);
+
+void int86(int number, Regs& r) {
+    switch (number) {
+        case 0x05: bios_print_screen(); break;
+        case 0x10: bios_video(r); break;
+        case 0x1A: bios_time(r); break;
+        case 0x21: dos_call(r); break;
+        default: break;  // no handler: an IRET
+    }
+}
+
+}  // namespace pc

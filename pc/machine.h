@@ -1,0 +1,97 @@
+// The emulated PC as plain data, shared by the services and the hosts.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pc/services.h"
+
+namespace pc {
+
+struct DateTime {
+    int year, month, day, hour, minute, second;
+    int micros;  // within the second
+};
+
+// What connects the machine to the world. One host is installed at a time.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Program time in microseconds since the host started.
+    virtual std::int64_t now_us() = 0;
+    // The local date and time at program time `us`.
+    virtual DateTime clock_at(std::int64_t us) = 0;
+    // A key byte is waiting. May present the screen, and may sleep (or,
+    // headless, let program time pass) a little when none is waiting.
+    virtual bool key_waiting() = 0;
+    // The next key byte; blocks (presenting first) until there is one.
+    virtual int read_key() = 0;
+    // The console rang the bell.
+    virtual void bell() {}
+    // The speaker started sounding at centi_hz (> 0) or fell silent (0).
+    virtual void speaker(long centi_hz) { (void)centi_hz; }
+    // One byte to the printer device.
+    virtual void printer(std::uint8_t byte) = 0;
+    // Whether the program's standard output is the terminal.
+    virtual bool stdout_is_console() = 0;
+    // A byte of redirected standard output.
+    virtual void stdout_byte(std::uint8_t byte) = 0;
+    // The directory drive C: stands for.
+    virtual std::string drive_c() = 0;
+};
+
+struct Machine {
+    static constexpr int kCells = 2000;
+    // 64 KiB per segment, so any offset stays inside; page 0 is the first
+    // 4000 bytes and the only part shown.
+    std::array<std::uint8_t, 65536> vram{};
+    std::array<std::uint8_t, 65536> unmapped{};  // the segment the adapter does not decode
+    int mode = 3;
+    std::uint8_t cur_row = 0, cur_col = 0;
+    std::uint8_t cur_start = 6, cur_end = 7;
+
+    // Ports.
+    unsigned status_reads = 0;     // 3DAh: retrace bits toggle per read
+    std::uint8_t mode_ctl = 0x29;  // 3D8h: bit 3 enables video
+    std::uint8_t pit_ctl = 0;      // 43h last control byte
+    bool pit_low_next = true;      // 42h byte order
+    std::uint16_t pit_latch = 0;
+    std::uint16_t divisor = 0;  // channel 2 count, 0 counts as 65536
+    std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
+    bool interrupts = true;
+
+    // Speaker: current sounding frequency (centi-Hz, 0 silent) and its log.
+    long sounding = 0;
+    std::vector<std::pair<long, long>> speaker_log;  // (program ms, centi-Hz)
+
+    // Clock: the date of the last BIOS tick read, for the midnight flag.
+    int last_tick_ymd = -1;
+
+    // DOS.
+    std::uint8_t* dta = nullptr;
+    int bells = 0;
+    std::string console_log;  // every byte DOS console output was given
+
+    bool video_on() const { return mode == 7 || (mode_ctl & 0x08) != 0; }
+    bool cursor_hidden() const { return (cur_start & 0x20) != 0 || cur_row >= 25 || cur_col >= 80; }
+};
+
+Machine& machine();
+Host& host();
+// Installs a host (and a fresh machine); the previous host is destroyed.
+void install_host(std::unique_ptr<Host> h);
+bool host_installed();
+// Creates the terminal host; defined by the terminal host's sources.
+std::unique_ptr<Host> make_terminal_host();
+
+// Machine internals that services share.
+void speaker_update();                  // recompute sounding from divisor and 61h
+void console_out(std::uint8_t ch);      // DOS function 06h output
+std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
+void dos_find_first(Regs& r);           // 4Eh
+void dos_find_next(Regs& r);            // 4Fh
+
+}  // namespace pc

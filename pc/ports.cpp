@@ -1,0 +1,62 @@
+// I/O ports: the colour adapter's status and mode registers, timer channel
+// 2 and the speaker gate.
+#include "pc/machine.h"
+
+namespace pc {
+
+void speaker_update() {
+    Machine& m = machine();
+    long now = 0;
+    if ((m.port61 & 0x03) == 0x03) now = 119318000L / (m.divisor ? m.divisor : 65536);
+    if (now == m.sounding) return;
+    m.sounding = now;
+    Host& h = host();
+    m.speaker_log.emplace_back(static_cast<long>(h.now_us() / 1000), now);
+    h.speaker(now);
+}
+
+std::uint8_t inp(std::uint16_t port) {
+    Machine& m = machine();
+    switch (port) {
+        case 0x3DA:
+            // Display-enable and vertical-retrace bits toggle with every
+            // read, so each wait for a retrace edge ends at once.
+            return (++m.status_reads & 1) ? 0x09 : 0x00;
+        case 0x61: return m.port61;
+        case 0x42: return static_cast<std::uint8_t>(m.divisor & 0xFF);
+        default: return 0xFF;
+    }
+}
+
+void outp(std::uint16_t port, std::uint8_t value) {
+    Machine& m = machine();
+    switch (port) {
+        case 0x3D8: m.mode_ctl = value; break;
+        case 0x43:
+            m.pit_ctl = value;
+            m.pit_low_next = true;
+            break;
+        case 0x42:
+            // Channel 2 loads low byte then high byte (control B6h).
+            if ((m.pit_ctl & 0xC0) != 0x80) break;
+            if (m.pit_low_next) {
+                m.pit_latch = value;
+                m.pit_low_next = false;
+            } else {
+                m.divisor = static_cast<std::uint16_t>(m.pit_latch | value << 8);
+                m.pit_low_next = true;
+                speaker_update();
+            }
+            break;
+        case 0x61:
+            m.port61 = value;
+            speaker_update();
+            break;
+        default: break;
+    }
+}
+
+void disable() { machine().interrupts = false; }
+void enable() { machine().interrupts = true; }
+
+}  // namespace pc

@@ -1,0 +1,11 @@
+#include "pc/machine.h"
+
+namespace pc {
+
+std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset) {
+    Machine& m = machine();
+    const std::uint16_t decoded = m.mode == 7 ? 0xB000 : 0xB800;
+    return (segment == decoded ? m.vram.data() : m.unmapped.data()) + offset;
+}
+
+}  // namespace pc
