@@ -80,10 +80,9 @@ void stamp(std::time_t t, Entry& e) {
         e.date = 127 << 9 | 12 << 5 | 31;
         return;
     }
-    e.time = static_cast<std::uint16_t>(tm.tm_hour << 11 | tm.tm_min << 5 |
-                                        std::min(tm.tm_sec, 59) / 2);
-    e.date = static_cast<std::uint16_t>((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 |
-                                        tm.tm_mday);
+    e.time =
+        static_cast<std::uint16_t>(tm.tm_hour << 11 | tm.tm_min << 5 | std::min(tm.tm_sec, 59) / 2);
+    e.date = static_cast<std::uint16_t>((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
 }
 
 // What DOS would show for a host file. Dot-files count as hidden; anything
