@@ -35,8 +35,16 @@ void setcursor(int start, int end);
 void curnormal();
 void curoff();
 void getxy(int* row, int* col);
+// The order program's copy (`zenfold`) keeps ten slots: cursave returns the
+// lowest free one, or -1 when all are held. The demonstration's copy
+// (`zenfold_demo`) keeps one position and returns it as row * 256 + column;
+// its currestore(0) goes back to the kept position. currestore of a number
+// cursave is not holding (-1 included) leaves the cursor alone.
 int cursave();
 void currestore(int slot);
+// One copy of the screen is kept; a second scrsave releases the first. When
+// the heap has no room no copy is kept, and scrrestore without a copy does
+// nothing.
 void scrsave();
 void scrrestore();
 

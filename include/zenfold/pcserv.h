@@ -5,8 +5,10 @@ namespace zf {
 
 // Speaker. Frequencies in hundredths of a hertz, durations in milliseconds.
 void sound(long frequency, long duration);
+// Frequency 0 loads nothing: no divisor means silence.
 void speakerfreq(long frequency);
 void speakeron();
+// Before any speakeron: clears the gate bits 0 and 1 and keeps bits 2-7.
 void speakeroff();
 void toneflush();
 unsigned tonecount();
@@ -16,6 +18,8 @@ void tonetick();
 void getdate(int* day, int* month, int* year);
 void gettime(int* hour, int* minute, int* second, int* hundredths);
 long timer();
+// Returns the key that ended the wait, or -1. An extended key is taken
+// whole (its scan code too) and returned as 0.
 int delay(int hundredths);
 int leapyear(int year);
 int monthdays(int month, int year);

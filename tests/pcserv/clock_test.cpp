@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <pc/headless.h>
+
+#include "zenfold/pcserv.h"
+
+namespace {
+
+int centiseconds_of_day() {
+    int h, m, s, cs;
+    zf::gettime(&h, &m, &s, &cs);
+    return ((h * 60 + m) * 60 + s) * 100 + cs;
+}
+
+TEST(Clock, DateAndTimeComeFromDos) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 13, 45, 30, 50);
+    int day = 0, month = 0, year = 0;
+    zf::getdate(&day, &month, &year);
+    EXPECT_EQ(day, 1);
+    EXPECT_EQ(month, 3);
+    EXPECT_EQ(year, 1988);
+    // DOS hundredths follow the ticks, so they may lag by a tick.
+    EXPECT_NEAR(centiseconds_of_day(), ((13 * 60 + 45) * 60 + 30) * 100 + 50, 6);
+}
+
+TEST(Clock, DelayLastsItsTimeInProgramTime) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 10, 0, 0, 37);
+    for (int n : {5, 30, 100, 250}) {
+        const long start = h.now_ms();
+        EXPECT_EQ(zf::delay(n), -1);
+        EXPECT_NEAR(h.now_ms() - start, n * 10, 60) << n;
+    }
+}
+
+TEST(Clock, DelayCountsSecondsAcrossMidnight) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 23, 59, 59, 50);
+    const long start = h.now_ms();
+    EXPECT_EQ(zf::delay(150), -1);
+    EXPECT_NEAR(h.now_ms() - start, 1500, 60);
+}
+
+TEST(Clock, LongestDelayDoesNotEndAtOnce) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 10, 0, 0, 90);
+    const long start = h.now_ms();
+    EXPECT_EQ(zf::delay(32767), -1);
+    EXPECT_NEAR(h.now_ms() - start, 327670, 60);
+}
+
+TEST(Clock, DelayOfZeroOrLessReturnsAtOnce) {
+    auto& h = pc::headless();
+    for (int n : {0, -1, -500}) {
+        const long start = h.now_ms();
+        EXPECT_EQ(zf::delay(n), -1) << n;
+        EXPECT_LE(h.now_ms() - start, 1) << n;
+    }
+    h.key('k');
+    EXPECT_EQ(zf::delay(0), 'k');
+    h.key('m');
+    EXPECT_EQ(zf::delay(-3), 'm');
+    EXPECT_EQ(h.keys_left(), 0);
+}
+
+TEST(Clock, WaitingKeyEndsDelayAndIsReturned) {
+    auto& h = pc::headless();
+    h.key('a');
+    long start = h.now_ms();
+    EXPECT_EQ(zf::delay(500), 'a');
+    EXPECT_EQ(h.now_ms(), start);
+
+    h.wait(300);
+    h.key('b');
+    start = h.now_ms();
+    EXPECT_EQ(zf::delay(500), 'b');
+    EXPECT_NEAR(h.now_ms() - start, 300, 2);
+    EXPECT_EQ(h.keys_left(), 0);
+}
+
+TEST(Clock, ExtendedKeyEndsDelayWhole) {
+    auto& h = pc::headless();
+    h.scan(72);
+    h.key('z');
+    EXPECT_EQ(zf::delay(100), 0);
+    // The scan code went with the 0; the next reader sees the next key.
+    EXPECT_EQ(zf::delay(100), 'z');
+}
+
+TEST(Clock, TimerCountsTicksSinceThePreviousCall) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 1, 0, 0);
+    // The first call counts from midnight: an hour is 65543 ticks.
+    EXPECT_NEAR(zf::timer(), 65543, 1);
+    EXPECT_EQ(zf::timer(), 0);
+    zf::delay(100);
+    EXPECT_NEAR(zf::timer(), 18, 1);
+}
+
+TEST(Clock, TimerCorrectsForMidnightOnce) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 23, 59, 59, 0);
+    zf::timer();
+    zf::delay(200);  // past midnight
+    const long across = zf::timer();
+    EXPECT_GT(across, 30);
+    EXPECT_LT(across, 40);
+    zf::delay(100);
+    EXPECT_NEAR(zf::timer(), 18, 1);
+}
+
+}  // namespace
