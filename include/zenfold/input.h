@@ -14,6 +14,8 @@ int wgetynd(int w, int row, int col, int deflt);
 
 // Input fields. Integer results are 16-bit: the digits 40000 give -25536.
 void wfield(int w, int row, int col, int width);
+// Adds an exit key for wedit (up to 100; further keys are refused), or with
+// 0 empties the table.
 void fldexit(int key);
 int wgetint(int w, int row, int col, int width, int* value);
 int wgetintd(int w, int row, int col, int width, int* value, int deflt);

@@ -6,8 +6,12 @@ namespace zf {
 using IdleFunction = void (*)();
 
 void pmcolor(int text, int border, int highlight);
+// Called once before each key a menu reads; null removes it.
 void pmidle(IdleFunction function);
+// -1, with nothing drawn and no slot taken, when all 8 menus exist, count is
+// not 1 to 15, an option text or the window cannot be had.
 int pmopen(int top, int left, const char* title, int count, const char* const* options, int border);
+// The chosen option, or -1 for Esc.
 int pmrun(int menu);
 void pmclose(int menu);
 

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <cstring>
+
+#include "input/field_draw.h"
+#include "input/field_look.h"
+#include "pc/services.h"
+#include "zenfold/input.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+
+namespace {
+
+constexpr int kExitKeysMax = 100;
+
+// Scan codes of extended keys that end wedit besides Enter and Esc.
+int exitkeys[kExitKeysMax] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
+int exitcount = 9;
+
+bool is_exit_key(int scan) {
+    return std::find(exitkeys, exitkeys + exitcount, scan) != exitkeys + exitcount;
+}
+
+constexpr int kScanAltX = 45, kScanAltD = 32, kScanIns = 82, kScanLeft = 75, kScanRight = 77,
+              kScanDel = 83;
+
+class EditField {
+public:
+    EditField(int w, int row, int col, int width, const char* deflt)
+        : w_(w),
+          row_(row),
+          col_(col),
+          width_(width),
+          room_(std::min(width, field::kTextMax)),
+          deflt_(deflt) {}
+
+    int run(char* dest) {
+        field::draw_empty(w_, row_, col_, width_);
+        show_default();
+        for (;;) {
+            bool extended = false;
+            const int key = field::read_key(&extended);
+            const int ending = extended ? extended_key(key) : ordinary_key(key);
+            if (ending) {
+                std::memcpy(dest, text_, static_cast<std::size_t>(length_));
+                dest[length_] = '\0';
+                return ending;
+            }
+        }
+    }
+
+private:
+    // Each handler returns the ending value, or 0 to read on.
+    int extended_key(int scan) {
+        first_ = false;
+        switch (scan) {
+            case kScanAltX:
+                clear();
+                return is_exit_key(kScanAltX) ? kScanAltX : 0;
+            case kScanAltD:
+                field::draw_empty(w_, row_, col_, width_);
+                show_default();
+                return 0;
+            case kScanIns:
+                insert_ = !insert_;
+                if (!insert_)
+                    curnormal();
+                else if (vmode() == 7)
+                    setcursor(5, 13);
+                else
+                    setcursor(3, 7);
+                return 0;
+            case kScanLeft:
+                if (index_ == 0) break;
+                field::cursor_left();
+                --index_;
+                return 0;
+            case kScanRight:
+                if (index_ == length_) break;
+                field::put_char(static_cast<unsigned char>(text_[index_++]));
+                return 0;
+            case kScanDel:
+                if (index_ == length_) break;
+                remove_at_index();
+                return 0;
+        }
+        return is_exit_key(scan) ? scan : 0;
+    }
+
+    int ordinary_key(int key) {
+        if (key == 27) return 27;
+        if (key == 13) return 1;
+        if (key != 8 && !field::is_print_key(key)) {
+            beep();
+            return 0;
+        }
+        // A character or Backspace as the very first key replaces the default.
+        if (first_) clear();
+        first_ = false;
+        if (key == 8) {
+            if (length_ > 0 && index_ == length_) {
+                field::erase_last(&length_);
+                --index_;
+            } else {
+                beep();
+            }
+        } else if (index_ == length_) {
+            if (length_ >= room_) {
+                beep();
+            } else {
+                text_[index_++] = static_cast<char>(key);
+                field::put_char(key);
+                length_ = index_;
+            }
+        } else if (insert_) {
+            insert_at_index(key);
+        } else {
+            text_[index_++] = static_cast<char>(key);
+            field::put_char(key);
+        }
+        return 0;
+    }
+
+    void show_default() {
+        length_ = static_cast<int>(std::min(std::strlen(deflt_), std::size_t{field::kTextMax}));
+        std::memcpy(text_, deflt_, static_cast<std::size_t>(length_));
+        text_[length_] = '\0';
+        vputs(text_, field_attr());
+        wgotoxy(w_, row_, col_);
+        index_ = 0;
+    }
+
+    void clear() {
+        field::draw_empty(w_, row_, col_, width_);
+        length_ = 0;
+        index_ = 0;
+    }
+
+    void remove_at_index() {
+        std::memmove(text_ + index_, text_ + index_ + 1,
+                     static_cast<std::size_t>(length_ - index_ - 1));
+        --length_;
+        for (int i = index_; i < length_; ++i)
+            field::put_char(static_cast<unsigned char>(text_[i]));
+        vcell(field_char(), field_attr());
+        wgotoxy(w_, row_, col_ + index_);
+    }
+
+    // At the full width the last character falls off the end.
+    void insert_at_index(int key) {
+        const int kept = length_ < room_ ? length_ : length_ - 1;
+        std::memmove(text_ + index_ + 1, text_ + index_, static_cast<std::size_t>(kept - index_));
+        text_[index_++] = static_cast<char>(key);
+        length_ = kept + 1;
+        text_[length_] = '\0';
+        wgotoxy(w_, row_, col_);
+        vputs(text_, field_attr());
+        wgotoxy(w_, row_, col_ + index_);
+    }
+
+    const int w_, row_, col_, width_;
+    const int room_;  // characters the text may hold
+    const char* const deflt_;
+    char text_[field::kTextMax + 1] = {};
+    int length_ = 0;
+    int index_ = 0;
+    bool insert_ = false;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void fldexit(int key) {
+    if (key == 0) {
+        exitcount = 0;
+        return;
+    }
+    // A full table refuses further keys and keeps those it holds.
+    if (exitcount < kExitKeysMax) exitkeys[exitcount++] = key;
+}
+
+int wedit(int w, int row, int col, int width, char* dest, const char* deflt) {
+    // dest is written only when the field ends, so a deflt in the same
+    // buffer still holds the starting text for Alt-D.
+    return EditField(w, row, col, width, deflt).run(dest);
+}
+
+void wgetsr(int w, int row, int col, int width, char* dest) {
+    for (;;) {
+        wedit(w, row, col, width, dest, "");
+        if (dest[0] != '\0') return;
+        beep();
+    }
+}
+
+}  // namespace zf

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "input/field_draw.h"
+#include "input/field_look.h"
+#include "pc/services.h"
+#include "zenfold/input.h"
+#include "zenfold/screen.h"
+
+namespace zf::field {
+
+int read_key(bool* extended) {
+    int key = pc::getch();
+    set_lastkey(key);
+    *extended = key == 0;
+    if (*extended) {
+        key = pc::getch();
+        set_lastkey(key);
+    }
+    return key;
+}
+
+bool is_digit_key(int key) {
+    return key >= '0' && key <= '9';
+}
+
+bool is_print_key(int key) {
+    return key >= 32 && key <= 126;
+}
+
+void draw_empty(int w, int row, int col, int width) {
+    wgotoxy(w, row, col);
+    vfill(field_char(), field_attr(), width);
+}
+
+void put_char(int key) {
+    vputc(key, field_attr());
+}
+
+void cursor_left() {
+    pc::stdout_putc(8);
+}
+
+void erase_last(int* length) {
+    --*length;
+    cursor_left();
+    vcell(field_char(), field_attr());
+}
+
+int simple_field(int w, int row, int col, int width, bool digits, const char* shown_default,
+                 char* text) {
+    const int room = std::min(width, kTextMax);
+    draw_empty(w, row, col, width);
+    if (shown_default) {
+        vputs(shown_default, field_attr());
+        wgotoxy(w, row, col);
+    }
+    int length = 0;
+    for (;;) {
+        bool extended = false;
+        const int key = read_key(&extended);
+        if (extended) {
+            beep();
+            continue;
+        }
+        if (key == 13) {
+            if (length > 0 || shown_default) break;
+            beep();
+            continue;
+        }
+        if (key != 8 && !(digits ? is_digit_key(key) : is_print_key(key))) {
+            beep();
+            continue;
+        }
+        // The first key typed wipes the shown default, and so does every
+        // key once the text has been erased back to nothing.
+        if (shown_default && length == 0) draw_empty(w, row, col, width);
+        if (key == 8) {
+            if (length > 0)
+                erase_last(&length);
+            else
+                beep();
+        } else if (length < room) {
+            text[length++] = static_cast<char>(key);
+            put_char(key);
+        } else {
+            beep();
+        }
+    }
+    text[length] = '\0';
+    return length;
+}
+
+}  // namespace zf::field
+
+namespace zf {
+
+void wfield(int w, int row, int col, int width) {
+    field::draw_empty(w, row, col, width);
+}
+
+}  // namespace zf

@@ -1,0 +1,182 @@
+#include "zenfold/menu.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pc/services.h"
+#include "zenfold/input.h"
+#include "zenfold/pcserv.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+
+namespace {
+
+constexpr int kMenus = 8;
+constexpr int kOptionsMax = 15;
+constexpr int kNoChoice = 1;  // kind of a separator or a line that cannot be chosen
+
+struct Menu {
+    int count = 0;  // 0: the slot is free
+    int window = -1;
+    char* text[kOptionsMax] = {};
+    int kind[kOptionsMax] = {};
+    int current = 0;
+    int bar = 0;
+};
+
+Menu menus[kMenus];
+
+int text_attr = 0x1F;
+int border_attr = 0x0F;
+int highlight_attr = 0x71;
+IdleFunction idle = nullptr;
+
+void free_texts(Menu& m) {
+    for (char*& t : m.text) {
+        if (t) pc::hfree(t);
+        t = nullptr;
+    }
+}
+
+// Separators are kept as given and drawn as a line; every other option is
+// kept centred in the option width.
+void draw_option(const Menu& m, int i, int attr) {
+    if (m.text[i][0] == '-') {
+        whline(m.window, i);
+    } else {
+        wgotoxy(m.window, i, 0);
+        vputs(m.text[i], attr);
+    }
+}
+
+enum class Direction { up, down };
+
+void move_bar(Menu& m, int to, Direction direction) {
+    // Redrawn the way it was opened: the bar may still rest on option 0 of
+    // a menu that begins with a separator.
+    draw_option(m, m.bar, text_attr);
+    while (m.kind[to] == kNoChoice) {
+        if (direction == Direction::down)
+            to = to == m.count - 1 ? 0 : to + 1;
+        else
+            to = to == 0 ? m.count - 1 : to - 1;
+    }
+    m.current = m.bar = to;
+    draw_option(m, to, highlight_attr);
+}
+
+int upper(int key) {
+    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+}  // namespace
+
+void pmcolor(int text, int border, int highlight) {
+    text_attr = text;
+    border_attr = border;
+    highlight_attr = highlight;
+}
+
+// A null function removes the idle function.
+void pmidle(IdleFunction function) {
+    idle = function;
+}
+
+// A full table, or a count outside 1 to 15, gives -1 with nothing drawn; so
+// does a heap failure for an option text, after freeing the texts taken.
+int pmopen(int top, int left, const char* title, int count, const char* const* options,
+           int border) {
+    if (count < 1 || count > kOptionsMax) return -1;
+    const auto free_slot =
+        std::find_if(menus, menus + kMenus, [](const Menu& m) { return m.count == 0; });
+    if (free_slot == menus + kMenus) return -1;
+    Menu& m = *free_slot;
+
+    int width = 0;
+    for (int i = 0; i < count; ++i)
+        width = std::max(width, static_cast<int>(std::strlen(options[i])));
+    width += 2;
+
+    for (int i = 0; i < count; ++i) {
+        const char* option = options[i];
+        if (option[0] == '-' && border > 0) {
+            m.kind[i] = kNoChoice;
+            m.text[i] = static_cast<char*>(pc::halloc(std::strlen(option) + 1));
+            if (m.text[i]) std::strcpy(m.text[i], option);
+        } else {
+            if (option[0] == '#') {
+                m.kind[i] = kNoChoice;
+                ++option;
+            } else {
+                m.kind[i] = static_cast<unsigned char>(option[0]);
+            }
+            m.text[i] = static_cast<char*>(pc::halloc(static_cast<std::size_t>(width) + 1));
+            if (m.text[i]) strcenter(option, m.text[i], width);
+        }
+        if (!m.text[i]) {
+            free_texts(m);
+            return -1;
+        }
+    }
+
+    wdefcolor(text_attr, border_attr);
+    if (border != 0)
+        m.window = wopen(top, left, top + count + 1, left + width + 1, border);
+    else
+        m.window = wopen(top, left, top + count - 1, left + width - 1, 0);
+    if (m.window == -1) {
+        free_texts(m);
+        return -1;
+    }
+    if (border != 0 && title && *title) wtitle(m.window, title, 0);
+    m.count = count;
+    for (int i = 0; i < count; ++i) draw_option(m, i, text_attr);
+    m.current = m.bar = 0;
+    return static_cast<int>(free_slot - menus);
+}
+
+int pmrun(int menu) {
+    Menu& m = menus[menu];
+    curoff();
+    move_bar(m, 0, Direction::down);
+    for (;;) {
+        if (idle) idle();
+        int key = pc::getch();
+        if (key == 27) {
+            draw_option(m, m.current, text_attr);
+            m.current = -1;
+            break;
+        }
+        if (key == 0 || key == 8 || key == 32) {
+            if (key == 0) key = pc::getch();
+            if (key == 72 || key == 8)
+                move_bar(m, m.current == 0 ? m.count - 1 : m.current - 1, Direction::up);
+            else if (key == 80 || key == 32)
+                move_bar(m, m.current == m.count - 1 ? 0 : m.current + 1, Direction::down);
+            else
+                beep();
+            continue;
+        }
+        if (key == 13) break;
+        const int hot = upper(key);
+        int i = 0;
+        while (i < m.count && (m.kind[i] == kNoChoice || m.kind[i] != hot)) ++i;
+        if (i < m.count) {
+            m.current = i;
+            break;
+        }
+        beep();
+    }
+    curnormal();
+    return m.current;
+}
+
+void pmclose(int menu) {
+    Menu& m = menus[menu];
+    wclose(m.window);
+    free_texts(m);
+    m.count = 0;
+}
+
+}  // namespace zf
