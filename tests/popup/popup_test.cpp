@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"down_wraps", {Down, Down, Down, Down, Down, Down, Enter}, 0, 0},
                       BarCase{"up_then_down", {Up, Down, Enter}, 0, 0},
                       BarCase{"esc", {Esc}, -1, 0}, BarCase{"esc_after_move", {Down, Esc}, -1, 0},
-                      BarCase{"other_keys_ring", {'a', Tab, Left, Right, F1, Down, Enter}, 1, 5}));
+                      BarCase{"other_keys_ring", {'a', Tab, Left, Right, F1, Down, Enter}, 1, 5},
+                      // 'H' and 'P' share Up's and Down's codes but are letters.
+                      BarCase{"letters_h_p_ring", {'H', 'P', Enter}, 0, 2}));
 
 TEST_F(PopupTest, BarMovesTheHighlight) {
     play({Up});
