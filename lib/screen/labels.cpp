@@ -1,0 +1,134 @@
+// Part 1.3: separators whose ends join a border of the same style, new
+// borders, and labels on a window's top and bottom border.
+#include <cstring>
+
+#include "screen/boxes.h"
+#include "screen/wintable.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+
+using scr::Slot;
+using scr::table;
+
+namespace {
+
+struct Line {
+    int first, middle, last;
+};
+
+Line horizontal(int style) {
+    switch (style) {
+        case 1:
+            return {195, 196, 180};
+        case 2:
+            return {198, 205, 181};
+        case 3:
+            return {204, 205, 185};
+        case 4:
+            return {199, 196, 182};
+        case 5:
+            return {'+', '-', '+'};
+        default:
+            return {style & 0xFF, style & 0xFF, style & 0xFF};
+    }
+}
+
+Line vertical(int style) {
+    switch (style) {
+        case 1:
+            return {194, 179, 193};
+        case 2:
+            return {209, 179, 207};
+        case 3:
+            return {203, 186, 202};
+        case 4:
+            return {210, 186, 208};
+        case 5:
+            return {'+', '|', '+'};
+        default:
+            return {style & 0xFF, style & 0xFF, style & 0xFF};
+    }
+}
+
+// Runs draw() with the default border attribute set to w's bordattr and
+// puts the previous value back afterwards.
+template <typename Draw>
+void in_border_attr(const Slot& s, Draw draw) {
+    const int saved = table.defbord;
+    table.defbord = s.bordattr;
+    draw();
+    table.defbord = saved;
+}
+
+void label(int w, const char* str, int position, bool title) {
+    if (!scr::to_top(w)) return;
+    const Slot& s = table.slot[w];
+    if (s.hasborder == 0) return;
+    const int len = static_cast<int>(std::strlen(str));
+    int col;
+    if (position == 2)
+        col = s.right - 2 - len;
+    else if (position == 1)
+        col = s.left + 2;
+    else
+        col = s.left + (wcols(w) + 3 - len) / 2;
+    gotoxy(title ? s.top : s.bottom, col);
+    vputs(str, s.bordattr);
+    gotoxy(30, 0);
+}
+
+}  // namespace
+
+void hline(int row, int left, int right, int style) {
+    const Line l = horizontal(style);
+    const int attr = table.defbord;
+    gotoxy(row, left);
+    vputc(l.first, attr);
+    for (int i = 0; i < right - left - 1; ++i) vputc(l.middle, attr);
+    vputc(l.last, attr);
+}
+
+void vline(int col, int top, int bottom, int style) {
+    const Line l = vertical(style);
+    const int attr = table.defbord;
+    gotoxy(top, col);
+    vputc(l.first, attr);
+    for (int r = top + 1; r <= bottom - 1; ++r) {
+        gotoxy(r, col);
+        vputc(l.middle, attr);
+    }
+    gotoxy(bottom, col);
+    vputc(l.last, attr);
+}
+
+void whline(int w, int row) {
+    if (!scr::to_top(w)) return;
+    const Slot& s = table.slot[w];
+    in_border_attr(s, [&] { hline(s.top + row + s.hasborder, s.left, s.right, s.style); });
+}
+
+void wvline(int w, int col) {
+    if (!scr::to_top(w)) return;
+    const Slot& s = table.slot[w];
+    in_border_attr(s, [&] { vline(s.left + col + s.hasborder, s.top, s.bottom, s.style); });
+}
+
+int wborder(int w, int style) {
+    if (!scr::to_top(w)) return -1;
+    Slot& s = table.slot[w];
+    if (s.hasborder == 0) return -1;
+    s.style = style;
+    in_border_attr(s, [&] { drawbox(s.top, s.left, s.bottom, s.right, style); });
+    return 1;
+}
+
+void wtitle(int w, const char* str, int position) {
+    label(w, str, position, true);
+}
+
+void wmessage(int w, const char* str, int position) {
+    label(w, str, position, false);
+}
+
+}  // namespace zf

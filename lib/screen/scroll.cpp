@@ -1,0 +1,90 @@
+// Part 1.1: rectangle scrolling through the BIOS (vscroll) and by memory
+// copies (vmscroll), the memory-scroll switch and the scroll step that the
+// window layer uses for every scroll and clear.
+#include <array>
+#include <cstdint>
+
+#include "pc/services.h"
+#include "screen/wintable.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+
+namespace {
+std::uint8_t lo(int v) {
+    return static_cast<std::uint8_t>(v & 0xFF);
+}
+}  // namespace
+
+int vscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
+    pc::Regs r;
+    r.ah = lo(0x06 + direction);
+    r.al = lo(lines);
+    r.bh = lo(attr);
+    r.ch = lo(top), r.cl = lo(left);
+    r.dh = lo(bottom), r.dl = lo(right);
+    pc::int86(0x10, r);
+    return r.ax();
+}
+
+int vmscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
+    if (direction != 0 && direction != 1) return -1;
+    if (bottom < top || right < left) return 0;  // no rectangle: nothing to do
+    const int height = bottom - top + 1;
+    const int width = right - left + 1;
+    // The line count is taken as the BIOS takes AL, its low byte, so that both
+    // scroll paths give the same picture for every count. Implementer's
+    // choice (Part 1.1): a count of the rectangle's height or more blanks the
+    // whole rectangle, as 0 does, and nothing outside it is written.
+    int n = lines & 0xFF;
+    if (n >= height) n = 0;
+
+    if (n > 0) {
+        // The temporary buffer, of the rectangle's size. Implementer's choice
+        // (Part 1.1): when it cannot be obtained the scroll is not done at
+        // all (no move, no blanking), the screen is unchanged and the result
+        // is -1. A blanking scroll (n = 0) needs no buffer and never fails.
+        auto* buffer =
+            static_cast<unsigned char*>(pc::halloc(static_cast<std::size_t>(height * width * 2)));
+        if (buffer == nullptr) return -1;
+        if (direction == 0) {
+            vsave(top + n, left, bottom, right, buffer);
+            vrestore(top, left, bottom - n, right, buffer);
+        } else {
+            vsave(top, left, bottom, right, buffer);
+            vrestore(top + n, left, bottom, right, buffer);  // its first height - n rows
+        }
+        pc::hfree(buffer);
+    }
+
+    // Blank the uncovered rows with one row image of blanks in attr, written
+    // row by row. The image is a fixed 80-cell array; a rectangle wider than
+    // the screen (callers never pass one) is blanked in pieces of 80 cells.
+    int first = top, last = bottom;
+    if (n > 0 && direction == 0) first = bottom - n + 1;
+    if (n > 0 && direction == 1) last = top + n - 1;
+    std::array<unsigned char, 160> blank;
+    for (std::size_t i = 0; i < blank.size(); i += 2) blank[i] = 0x20, blank[i + 1] = lo(attr);
+    for (int r = first; r <= last; ++r)
+        for (int c = left; c <= right; c += 80) {
+            const int end = c + 79 < right ? c + 79 : right;
+            vrestore(r, c, r, end, blank.data());
+        }
+    return 0;
+}
+
+int setmscroll(int flag) {
+    scr::video.mscroll = flag != 0 ? 1 : 0;
+    return scr::video.mscroll;
+}
+
+namespace scr {
+
+int scroll_step(int top, int left, int bottom, int right, int direction, int lines, int attr) {
+    if (video.mscroll == 1) return vmscroll(top, left, bottom, right, direction, lines, attr);
+    return vscroll(top, left, bottom, right, direction, lines, attr);
+}
+
+}  // namespace scr
+
+}  // namespace zf

@@ -1,0 +1,200 @@
+// Part 1.1: the video access layer (cursor, characters, the video segment,
+// rectangle copies, retrace-synchronised copies, display off and on,
+// monochrome-safe attributes). The only code of the library that talks to
+// the BIOS video services, video memory and the adapter's ports; the
+// scrolls are in scroll.cpp and vputs in order/ and demo/.
+#include <cstdint>
+#include <cstring>
+
+#include "pc/services.h"
+#include "screen/wintable.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+
+namespace scr {
+
+Video video;
+
+void dos_out(int ch) {
+    pc::Regs r;
+    r.ah = 0x06;
+    r.dl = static_cast<std::uint8_t>(ch);
+    pc::int86(0x21, r);
+}
+
+}  // namespace scr
+
+using scr::video;
+
+namespace {
+
+constexpr std::uint16_t kStatusPort = 0x3DA;
+constexpr std::uint16_t kModePort = 0x3D8;
+
+std::uint8_t lo(int v) {
+    return static_cast<std::uint8_t>(v & 0xFF);
+}
+
+// Copies count bytes forward, byte by byte as Part 1.1 says. Where the two
+// ranges do not overlap (every use in the library: video memory against
+// ordinary memory) a block copy gives the same bytes, and is what runs.
+void copy_forward(const unsigned char* s, unsigned char* d, unsigned count) {
+    const auto from = reinterpret_cast<std::uintptr_t>(s), to = reinterpret_cast<std::uintptr_t>(d);
+    if (to + count <= from || from + count <= to) {
+        std::memcpy(d, s, count);
+        return;
+    }
+    for (unsigned i = 0; i < count; ++i) d[i] = s[i];
+}
+
+// Row length in bytes of a rectangle, 0 for no rectangle.
+unsigned row_bytes(int top, int left, int bottom, int right) {
+    if (bottom < top || right < left) return 0;
+    return static_cast<unsigned>((right - left + 1) * 2);
+}
+
+unsigned char* cell(unsigned seg, int offset) {
+    return pc::mk_fp(static_cast<std::uint16_t>(seg), static_cast<std::uint16_t>(offset));
+}
+
+}  // namespace
+
+int vmode() {
+    pc::Regs r;
+    r.ah = 0x0F;
+    pc::int86(0x10, r);
+    return r.al;
+}
+
+void gotoxy(int row, int col) {
+    pc::Regs r;
+    r.ah = 0x02;
+    r.bh = 0;
+    r.dh = lo(row);
+    r.dl = lo(col);
+    pc::int86(0x10, r);
+}
+
+void vcell(int ch, int attr) {
+    vfill(ch, attr, 1);
+}
+
+void vfill(int ch, int attr, int count) {
+    pc::Regs r;
+    r.ah = 0x09;
+    r.al = lo(ch);
+    r.bh = 0;
+    r.bl = lo(attr);
+    r.set_cx(static_cast<std::uint16_t>(count));
+    pc::int86(0x10, r);
+}
+
+void vputc(int ch, int attr) {
+    pc::Regs r;
+    r.ah = 0x03;
+    r.bh = 0;
+    pc::int86(0x10, r);
+    const int row = r.dh, col = r.dl;
+    vcell(ch, attr);
+    gotoxy(row, col + 1);
+}
+
+void cls() {
+    pc::Regs r;
+    r.ah = 0x06;
+    r.al = 0;
+    r.bh = 0x07;
+    r.ch = 0, r.cl = 0;
+    r.dh = 24, r.dl = 79;
+    pc::int86(0x10, r);
+    gotoxy(0, 0);
+}
+
+unsigned vseg() {
+    if (video.segment != 0) return video.segment;
+    const int mode = vmode();
+    if (mode == 7) {
+        video.mono = 1;
+        video.segment = 0xB000;
+    } else {
+        video.mono = (mode == 0 || mode == 2) ? 1 : 0;
+        video.segment = 0xB800;
+    }
+    return video.segment;
+}
+
+// vsave and vrestore: one copy per row, a plain block copy on monochrome
+// and black-and-white displays, a retrace-synchronised one otherwise. The
+// far pointer to the rectangle's first cell is made once; each next row is
+// 160 bytes further into the same segment, as offset v + 160 is.
+void vsave(int top, int left, int bottom, int right, unsigned char* buffer) {
+    const unsigned seg = vseg();
+    const unsigned n = row_bytes(top, left, bottom, right);
+    if (n == 0) return;
+    const unsigned char* mem = cell(seg, top * 160 + left * 2);
+    for (int row = top; row <= bottom; ++row, buffer += n, mem += 160) {
+        if (video.mono)
+            std::memcpy(buffer, mem, n);
+        else
+            vretrace(mem, buffer, n);
+    }
+}
+
+void vrestore(int top, int left, int bottom, int right, const unsigned char* buffer) {
+    const unsigned seg = vseg();
+    const unsigned n = row_bytes(top, left, bottom, right);
+    if (n == 0) return;
+    unsigned char* mem = cell(seg, top * 160 + left * 2);
+    for (int row = top; row <= bottom; ++row, buffer += n, mem += 160) {
+        if (video.mono)
+            std::memcpy(mem, buffer, n);
+        else
+            vretrace(buffer, mem, n);
+    }
+}
+
+void vretrace(const unsigned char* source, unsigned char* destination, unsigned count) {
+    const unsigned mask = static_cast<unsigned>(video.retrace_mask);
+    while ((pc::inp(kStatusPort) & mask) != 0) {
+    }  // a retrace in progress ends
+    pc::disable();
+    while ((pc::inp(kStatusPort) & mask) == 0) {
+    }  // the next one begins
+    copy_forward(source, destination, count);
+    pc::enable();
+}
+
+int setretrace(int bit) {
+    video.retrace_mask = bit == 8 ? 8 : 1;
+    return video.retrace_mask;
+}
+
+void vidoff() {
+    if (video.mono) return;
+    while ((pc::inp(kStatusPort) & 0x08) == 0) {
+    }
+    pc::outp(kModePort, 0x21);
+}
+
+void vidon() {
+    if (video.mono) return;
+    pc::outp(kModePort, 0x29);
+}
+
+void monoattr(int* attr) {
+    vseg();
+    if (!video.mono) return;
+    const int a = *attr;
+    const int fg = a & 0x07, bg = (a >> 4) & 0x07;
+    int colours;
+    if (fg == 7)
+        colours = 0x07;
+    else if (fg == 0)
+        colours = bg == 0 ? 0x00 : 0x70;
+    else
+        colours = bg == 7 ? 0x70 : 0x07;
+    *attr = (a & 0x88) | colours;
+}
+
+}  // namespace zf
