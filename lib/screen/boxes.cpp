@@ -1,4 +1,4 @@
-// Part 1.2: border boxes. The box characters of each border style and
+// Border boxes. The box characters of each border style and
 // drawbox, which draws them in the default border attribute.
 #include "screen/boxes.h"
 

@@ -1,4 +1,4 @@
-// Internal to lib/screen: the border styles' box characters (Part 1.2).
+// Internal to lib/screen: the border styles' box characters.
 #pragma once
 
 namespace zf::scr {

@@ -1,4 +1,4 @@
-// Part 1.3: separators whose ends join a border of the same style, new
+// Separators whose ends join a border of the same style, new
 // borders, and labels on a window's top and bottom border.
 #include <cstring>
 

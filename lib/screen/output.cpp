@@ -1,4 +1,4 @@
-// Part 1.4: window text output and scrolling, and the screen-level center.
+// Window text output and scrolling, and the screen-level center.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +26,7 @@ bool go(int w, int row, int col) {
 }
 
 // The screen rows of the scrolling region from inner row `from` down to
-// its bottom line. Not a step of Part 1.4 but a guard: the rows are kept
+// its bottom line. Not a step but a guard: the rows are kept
 // inside the inner area, so a region that wsetscroll set beyond the last
 // inner row never scrolls anything outside the window. False: no rows.
 bool region_rows(const Slot& s, int from, int* first, int* last) {
@@ -49,7 +49,7 @@ void next_line(int w) {
         ++s.row;
 }
 
-// winsert and wdelete. Implementer's choice (Part 1.4) for a region that
+// winsert and wdelete. Our choice for a region that
 // does not start at inner row 0: row counts from the inner area's top, as
 // every other row argument of the window operations (and winsert's cursor)
 // does, so the scrolled rectangle runs from inner row `row` to the region's
@@ -122,9 +122,9 @@ int wputs(int w, const char* str) {
 
 void wprintf(int w, const char* format, ...) {
     // The 80-byte formatting buffer, from the heap for this call. When it
-    // cannot be obtained nothing is written. Implementer's choice (Part 1.4):
-    // a result longer than 79 characters is cut at 79 (vsnprintf never
-    // writes past the buffer), and the first 79 are written.
+    // cannot be obtained nothing is written. Our choice: a result longer
+    // than 79 characters is cut at 79 (vsnprintf never writes past the
+    // buffer), and the first 79 are written.
     constexpr std::size_t kBuffer = 80;
     auto* buffer = static_cast<char*>(pc::halloc(kBuffer));
     if (buffer == nullptr) return;

@@ -1,4 +1,4 @@
-// Part 1.1: rectangle scrolling through the BIOS (vscroll) and by memory
+// Rectangle scrolling through the BIOS (vscroll) and by memory
 // copies (vmscroll), the memory-scroll switch and the scroll step that the
 // window layer uses for every scroll and clear.
 #include <array>
@@ -33,15 +33,15 @@ int vmscroll(int top, int left, int bottom, int right, int direction, int lines,
     const int height = bottom - top + 1;
     const int width = right - left + 1;
     // The line count is taken as the BIOS takes AL, its low byte, so that both
-    // scroll paths give the same picture for every count. Implementer's
-    // choice (Part 1.1): a count of the rectangle's height or more blanks the
+    // scroll paths give the same picture for every count. Our
+    // choice: a count of the rectangle's height or more blanks the
     // whole rectangle, as 0 does, and nothing outside it is written.
     int n = lines & 0xFF;
     if (n >= height) n = 0;
 
     if (n > 0) {
-        // The temporary buffer, of the rectangle's size. Implementer's choice
-        // (Part 1.1): when it cannot be obtained the scroll is not done at
+        // The temporary buffer, of the rectangle's size. Our choice:
+        // when it cannot be obtained the scroll is not done at
         // all (no move, no blanking), the screen is unchanged and the result
         // is -1. A blanking scroll (n = 0) needs no buffer and never fails.
         auto* buffer =

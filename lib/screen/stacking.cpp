@@ -1,4 +1,4 @@
-// Part 1.5: bringing a window to the top, moving it one cell and jumping
+// Bringing a window to the top, moving it one cell and jumping
 // it to a new corner.
 #include <cstring>
 
@@ -16,7 +16,7 @@ int wactivate(int a) {
     if (table.count == 0 || a == table.top) return 1;
     if (!scr::open_handle(a)) return -1;
 
-    // Implementer's choice (Part 1.5): the scratch image is obtained before
+    // Our choice: the scratch image is obtained before
     // anything is touched; when it cannot be had, nothing is done (screen,
     // stack and cursor unchanged) and the result is -1. The library's own
     // writers (scr::to_top) then write nothing, so a covered window is never
@@ -63,7 +63,7 @@ bool to_top(int w) {
 namespace {
 
 // The temporary image of a window's size that wmove and wjump need.
-// Implementer's choice (Part 1.5): it is obtained before the window is
+// Our choice: it is obtained before the window is
 // brought to the top, so that when either it or wactivate's scratch image
 // cannot be had the call does nothing at all: screen, stack, rectangle and
 // cursor stay as they were.

@@ -1,4 +1,4 @@
-// Part 1.1: the video access layer (cursor, characters, the video segment,
+// The video access layer (cursor, characters, the video segment,
 // rectangle copies, retrace-synchronised copies, display off and on,
 // monochrome-safe attributes). The only code of the library that talks to
 // the BIOS video services, video memory and the adapter's ports; the
@@ -36,7 +36,7 @@ std::uint8_t lo(int v) {
     return static_cast<std::uint8_t>(v & 0xFF);
 }
 
-// Copies count bytes forward, byte by byte as Part 1.1 says. Where the two
+// Copies count bytes forward, byte by byte. Where the two
 // ranges do not overlap (every use in the library: video memory against
 // ordinary memory) a block copy gives the same bytes, and is what runs.
 void copy_forward(const unsigned char* s, unsigned char* d, unsigned count) {

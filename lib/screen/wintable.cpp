@@ -1,4 +1,4 @@
-// Part 1.2: the window table, the default colours, opening and closing
+// The window table, the default colours, opening and closing
 // windows, and the lift and place steps that closing and bringing to the
 // top (stacking.cpp) are built from.
 #include "screen/wintable.h"
@@ -78,7 +78,7 @@ int wopen(int top, int left, int bottom, int right, int style) {
         for (auto& s : table.slot) s.inuse = 0;
     int w = 0;
     while (table.slot[w].inuse != 0) ++w;
-    // Not a check of Part 1.2 (callers keep rectangles on the screen): an
+    // Not a check (callers keep rectangles on the screen): an
     // inverted rectangle has no image to save, and gets no window.
     if (bottom < top || right < left) return -1;
 
@@ -129,7 +129,7 @@ int wclose(int w) {
     if (!scr::open_handle(w)) return -1;
     scr::Slot& s = table.slot[w];
 
-    // Implementer's choice (Part 1.2): the scratch image is needed only to
+    // Our choice: the scratch image is needed only to
     // lift and place the windows above w, so closing the top window never
     // asks for it and always succeeds (wcloseall cannot stall). When there
     // are windows above w and the 4000 bytes cannot be obtained, nothing is

@@ -6,7 +6,7 @@
 
 namespace zf::scr {
 
-// ---- Part 1.1: video access state ------------------------------------
+// ---- video access state ------------------------------------
 
 struct Video {
     unsigned segment = 0;  // B000h or B800h once vseg has run; 0 before
@@ -22,7 +22,7 @@ int scroll_step(int top, int left, int bottom, int right, int direction, int lin
 // DOS function 06h, direct console output of one character.
 void dos_out(int ch);
 
-// ---- Part 1.2: the window table ---------------------------------------
+// ---- the window table ---------------------------------------
 
 constexpr int kSlots = 25;
 constexpr int kScratchBytes = 4000;  // the whole-screen scratch image
@@ -60,13 +60,13 @@ inline bool open_handle(int w) {
     return w >= 0 && w < kSlots && table.slot[w].inuse == 1;
 }
 
-// The two re-layering steps of Part 1.2 on window k with the scratch image.
+// The two re-layering steps on window k with the scratch image.
 // Both swap k's save buffer with the screen under k's rectangle: lifting
 // leaves k's own picture in the buffer, placing what lies beneath k.
 void lift(int k, unsigned char* scratch);
 void place(int k, unsigned char* scratch);
 
-// The cursor step of Part 1.2: the hardware cursor onto window w's cursor,
+// The cursor step: the hardware cursor onto window w's cursor,
 // limited at the upper ends to the last inner row and column.
 void cursor_step(int w);
 
@@ -75,7 +75,7 @@ void cursor_step(int w);
 // Everything that writes into a window goes through this, so a covered
 // window is never written to: when it fails the writer draws nothing and
 // returns -1 where it has a result (wputs, wputat, wcenter, wcputs,
-// winsert, wdelete, wblank, wborder). Part 1.5 lets callers of wactivate
+// winsert, wdelete, wblank, wborder). Callers of wactivate may
 // "go on regardless", which for an open window can only happen here.
 bool to_top(int w);
 

@@ -1,4 +1,4 @@
-// Part 1.3: separators, new borders and border labels.
+// Separators, new borders and border labels.
 #include <cstring>
 
 #include "screen_util.h"

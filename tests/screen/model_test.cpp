@@ -27,7 +27,7 @@ int env_int(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// The monochrome mapping of Part 1.1, written out again for the model.
+// The monochrome mapping, written out again for the model.
 int mono_map(int a) {
     const int fg = a & 7, bg = (a >> 4) & 7;
     int c;

@@ -1,4 +1,4 @@
-// Part 1.4: window text output and scrolling.
+// Window text output and scrolling.
 #include <cstring>
 
 #include "screen_util.h"
@@ -210,7 +210,7 @@ TEST_P(Output, InsertAndDeleteSeveralOrZeroLines) {
     for (int r = 4; r <= 10; ++r) EXPECT_EQ(inner_row(w, r), std::string(70, ' '));
 }
 
-// Implementer's choice: with scrtop above 0 the row counts from the inner
+// Our choice: with scrtop above 0 the row counts from the inner
 // area's top, the scrolled lines end at the region's bottom, and a row
 // outside the region is refused with nothing drawn.
 TEST_P(Output, InsertDeleteInARegionStartingLower) {

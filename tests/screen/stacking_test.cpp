@@ -1,4 +1,4 @@
-// Part 1.5: bringing windows to the top, moving and jumping them.
+// Bringing windows to the top, moving and jumping them.
 #include <algorithm>
 #include <array>
 

@@ -1,4 +1,4 @@
-// Part 1.1: the video access layer (ZFKORDER's vputs; ZFKDEMO's form is in
+// The video access layer (ZFKORDER's vputs; ZFKDEMO's form is in
 // vputs_demo_test.cpp, linked with the demo's library).
 #include <cstring>
 

@@ -1,4 +1,4 @@
-// Part 1.1, ZFKDEMO's form of vputs: this program is linked with the demo's
+// ZFKDEMO's form of vputs: this program is linked with the demo's
 // copy of the library (zenfold_demo), where a carriage return goes before
 // every line feed.
 #include "screen_util.h"

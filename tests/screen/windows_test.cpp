@@ -1,4 +1,4 @@
-// Part 1.2: the window table, border boxes, opening and closing.
+// The window table, border boxes, opening and closing.
 #include "screen_util.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Part 1.1, ZFKDEMO's form of vputs (the `zenfold_demo` library): a line
+// ZFKDEMO's form of vputs (the `zenfold_demo` library): a line
 // feed is preceded by a carriage return, so the text after it starts at
 // column 0 of the next line. ZFKORDER's form is order/vputs.cpp.
 #include "screen/wintable.h"

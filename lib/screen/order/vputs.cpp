@@ -1,4 +1,4 @@
-// Part 1.1, ZFKORDER's form of vputs (the form of the `zenfold` library):
+// ZFKORDER's form of vputs (the form of the `zenfold` library):
 // a line feed goes to DOS alone, so the cursor moves down one line and keeps
 // its column. ZFKDEMO's form is demo/vputs.cpp; the build links exactly one.
 #include "screen/wintable.h"
