@@ -1,13 +1,15 @@
 #include "pc/machine.h"
 
 namespace pc {
+Machine the_machine;
+
 namespace {
 
-Machine g_machine;
 std::unique_ptr<Host> g_host;
 
 void fresh(Machine& m) {
     m = Machine{};
+    detail::fast_ports = detail::FastPorts{};
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
         m.vram[2 * i + 1] = 0x07;
@@ -15,8 +17,6 @@ void fresh(Machine& m) {
 }
 
 }  // namespace
-
-Machine& machine() { return g_machine; }
 
 Host& host() {
     // A program that never chose a host runs in the terminal.
@@ -28,8 +28,9 @@ bool host_installed() { return g_host != nullptr; }
 
 void install_host(std::unique_ptr<Host> h) {
     g_host.reset();
-    fresh(g_machine);
+    fresh(the_machine);
     g_host = std::move(h);
+    the_machine.mode = g_host->video_mode();
 }
 
 }  // namespace pc

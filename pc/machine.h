@@ -41,6 +41,8 @@ public:
     virtual void stdout_byte(std::uint8_t byte) = 0;
     // The directory drive C: stands for.
     virtual std::string drive_c() = 0;
+    // The BIOS video mode the display starts in: 3, or 7 for a monochrome one.
+    virtual int video_mode() { return 3; }
 };
 
 struct Machine {
@@ -54,14 +56,12 @@ struct Machine {
     std::uint8_t cur_start = 6, cur_end = 7;
 
     // Ports.
-    unsigned status_reads = 0;     // 3DAh: retrace bits toggle per read
     std::uint8_t mode_ctl = 0x29;  // 3D8h: bit 3 enables video
     std::uint8_t pit_ctl = 0;      // 43h last control byte
     bool pit_low_next = true;      // 42h byte order
     std::uint16_t pit_latch = 0;
     std::uint16_t divisor = 0;  // channel 2 count, 0 counts as 65536
     std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
-    bool interrupts = true;
 
     // Speaker: current sounding frequency (centi-Hz, 0 silent) and its log.
     long sounding = 0;
@@ -79,7 +79,9 @@ struct Machine {
     bool cursor_hidden() const { return (cur_start & 0x20) != 0 || cur_row >= 25 || cur_col >= 80; }
 };
 
-Machine& machine();
+// Inline: every port read and BIOS call goes through it.
+extern Machine the_machine;
+inline Machine& machine() { return the_machine; }
 Host& host();
 // Installs a host (and a fresh machine); the previous host is destroyed.
 void install_host(std::unique_ptr<Host> h);

@@ -15,18 +15,18 @@ void speaker_update() {
     h.speaker(now);
 }
 
-std::uint8_t inp(std::uint16_t port) {
+namespace detail {
+FastPorts fast_ports;
+
+std::uint8_t inp_other(std::uint16_t port) {
     Machine& m = machine();
     switch (port) {
-        case 0x3DA:
-            // Display-enable and vertical-retrace bits toggle with every
-            // read, so each wait for a retrace edge ends at once.
-            return (++m.status_reads & 1) ? 0x09 : 0x00;
         case 0x61: return m.port61;
         case 0x42: return static_cast<std::uint8_t>(m.divisor & 0xFF);
         default: return 0xFF;
     }
 }
+}  // namespace detail
 
 void outp(std::uint16_t port, std::uint8_t value) {
     Machine& m = machine();
@@ -56,7 +56,5 @@ void outp(std::uint16_t port, std::uint8_t value) {
     }
 }
 
-void disable() { machine().interrupts = false; }
-void enable() { machine().interrupts = true; }
 
 }  // namespace pc

@@ -32,12 +32,28 @@ void int86(int number, Regs& regs);
 // that is never shown.
 std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
 
-std::uint8_t inp(std::uint16_t port);
+namespace detail {
+// The adapter's status register and the interrupt flag are inline: a
+// retrace-synchronised copy touches them for every row it copies.
+struct FastPorts {
+    unsigned status_reads = 0;  // 3DAh: retrace bits toggle per read
+    bool interrupts = true;
+};
+extern FastPorts fast_ports;
+std::uint8_t inp_other(std::uint16_t port);
+}  // namespace detail
+
+inline std::uint8_t inp(std::uint16_t port) {
+    // Display-enable and vertical-retrace bits toggle with every read, so
+    // each wait for a retrace edge ends at once.
+    if (port == 0x3DA) return (++detail::fast_ports.status_reads & 1) ? 0x09 : 0x00;
+    return detail::inp_other(port);
+}
 void outp(std::uint16_t port, std::uint8_t value);
 
 // The interrupt flag: markers only, one thread and no interrupt handlers.
-void disable();
-void enable();
+inline void disable() { detail::fast_ports.interrupts = false; }
+inline void enable() { detail::fast_ports.interrupts = true; }
 
 // The C library's unbuffered console input without echo: an extended key
 // reads as 0 and then its scan code.

@@ -25,10 +25,10 @@ TEST(Wactivate, NoneAndTop) {
     zf::wopen(2, 2, 10, 30, 1);
     const int b = zf::wopen(5, 5, 12, 40, 1);
     const Screen two = snap();
-    const unsigned reads = pc::machine().status_reads;
+    const unsigned reads = pc::detail::fast_ports.status_reads;
     EXPECT_EQ(zf::wactivate(b), 1);
     EXPECT_SCREEN(two);
-    EXPECT_EQ(pc::machine().status_reads, reads);
+    EXPECT_EQ(pc::detail::fast_ports.status_reads, reads);
 }
 
 TEST(Wactivate, OneWindowDrawsNothing) {
@@ -37,10 +37,10 @@ TEST(Wactivate, OneWindowDrawsNothing) {
     const int a = zf::wopen(2, 2, 10, 30, 1);
     zf::gotoxy(30, 0);  // the cursor is not even moved
     const Screen before = snap();
-    const unsigned reads = pc::machine().status_reads;
+    const unsigned reads = pc::detail::fast_ports.status_reads;
     EXPECT_EQ(zf::wactivate(a), 1);
     EXPECT_SCREEN(before);
-    EXPECT_EQ(pc::machine().status_reads, reads);
+    EXPECT_EQ(pc::detail::fast_ports.status_reads, reads);
     EXPECT_EQ(cursor(), std::make_pair(30, 0));
 }
 

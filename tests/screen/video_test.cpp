@@ -185,7 +185,7 @@ TEST(Video, OneCellCopiesTwoBytes) {
 
 TEST(Video, ColourCopiesWaitForARetracePerRow) {
     fresh(3);
-    auto& m = pc::machine();
+    auto& m = pc::detail::fast_ports;
     std::vector<unsigned char> buf(4000);
     for (int mask : {1, 8}) {
         zf::setretrace(mask);
@@ -194,13 +194,13 @@ TEST(Video, ColourCopiesWaitForARetracePerRow) {
         // Each of the 10 rows waits for the end of a retrace and the start of
         // the next: at least two reads of 3DAh per row.
         EXPECT_GE(m.status_reads - reads, 20u) << "mask " << mask;
-        EXPECT_TRUE(m.interrupts);
+        EXPECT_TRUE(pc::detail::fast_ports.interrupts);
     }
 }
 
 TEST(Video, MonochromeCopiesDoNotWait) {
     fresh(7);
-    auto& m = pc::machine();
+    auto& m = pc::detail::fast_ports;
     std::vector<unsigned char> buf(4000);
     const unsigned reads = m.status_reads;
     zf::vsave(0, 0, 24, 79, buf.data());
@@ -210,14 +210,14 @@ TEST(Video, MonochromeCopiesDoNotWait) {
 
 TEST(Video, VretraceCopiesAfterARetraceStartWithInterruptsRestored) {
     fresh();
-    auto& m = pc::machine();
+    auto& m = pc::detail::fast_ports;
     const unsigned char src[5] = {1, 2, 3, 4, 5};
     unsigned char dst[5] = {};
     const unsigned reads = m.status_reads;
     zf::vretrace(src, dst, 5);
     EXPECT_EQ(std::memcmp(src, dst, 5), 0);
     EXPECT_GE(m.status_reads - reads, 2u);
-    EXPECT_TRUE(m.interrupts);
+    EXPECT_TRUE(pc::detail::fast_ports.interrupts);
     // Forward, byte by byte: an overlapping copy one byte up repeats the first.
     unsigned char run[6] = {9, 8, 7, 6, 5, 4};
     zf::vretrace(run, run + 1, 5);
@@ -238,11 +238,11 @@ TEST(Video, VidoffAndVidonWriteTheModeControlPort) {
 TEST(Video, VidoffDoesNothingOnMonochrome) {
     fresh(7);
     zf::vseg();
-    const unsigned reads = pc::machine().status_reads;
+    const unsigned reads = pc::detail::fast_ports.status_reads;
     const unsigned char before = pc::headless().port(0x3D8);
     zf::vidoff();
     EXPECT_EQ(pc::headless().port(0x3D8), before);
-    EXPECT_EQ(pc::machine().status_reads, reads);
+    EXPECT_EQ(pc::detail::fast_ports.status_reads, reads);
 }
 
 // ---- scrolling: vmscroll against vscroll -------------------------------------
@@ -328,7 +328,7 @@ TEST(Vmscroll, NoBufferLeavesTheScreen) {
 
 TEST(Vmscroll, CopiesAreRetraceSynchronisedAndNeverBlankTheDisplay) {
     fresh(3);
-    auto& m = pc::machine();
+    auto& m = pc::detail::fast_ports;
     const unsigned reads = m.status_reads;
     zf::vmscroll(0, 0, 9, 79, 0, 2, 0x07);
     EXPECT_GE(m.status_reads - reads, 20u);

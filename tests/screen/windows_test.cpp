@@ -365,12 +365,12 @@ TEST(Wclose, MonochromeDoesNotTouchThePorts) {
     fresh(7);
     pattern();
     const Screen before = snap();
-    const unsigned reads = pc::machine().status_reads;
+    const unsigned reads = pc::detail::fast_ports.status_reads;
     const int a = zf::wopen(2, 2, 12, 40, 1);
     zf::wopen(6, 20, 18, 70, 3);
     zf::wclose(a);
     zf::wcloseall();
-    EXPECT_EQ(pc::machine().status_reads, reads);
+    EXPECT_EQ(pc::detail::fast_ports.status_reads, reads);
     EXPECT_SCREEN(before);
 }
 
