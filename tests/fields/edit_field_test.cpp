@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"backspace_at_end", "ab", {Right, Right, Bs, Enter}, 1, "a", "a____", 0, 1},
         EditCase{"delete_first", "Smith", {Del, Enter}, 1, "mith", "mith_", 0, 0},
         EditCase{"delete_inside", "Smith", {Right, Del, Enter}, 1, "Sith", "Sith_", 0, 1},
+        // The fill goes into the old last character's cell, not the field's last cell.
+        EditCase{"delete_in_short_text", "ab", {Del, Enter}, 1, "b", "b____", 0, 0},
         EditCase{"delete_at_end_ignored", "ab", {Right, Right, Del, Enter}, 1, "ab", "ab___", 0, 2},
         EditCase{"alt_x_clears", "Smith", {AltX, Enter}, 1, "", "_____", 0, 0},
         EditCase{"alt_d_restores",
@@ -210,6 +212,16 @@ TEST(EditFieldMono, InsModeShapesTheMonochromeCursor) {
     script::play({script::Ins, script::Ins, script::Enter});
     zf::wedit(w, 1, 2, 5, dest, "ab");
     EXPECT_EQ(std::make_pair(int{m.cur_start}, int{m.cur_end}), std::make_pair(12, 13));
+}
+
+TEST_F(FieldTest, LeftGoesToRedirectedStandardOutput) {
+    h.set_stdout_console(false);
+    play({Right, Right, Left, Enter});
+    char dest[8];
+    EXPECT_EQ(zf::wedit(w, kRow, kCol, 5, dest, "ab"), 1);
+    EXPECT_STREQ(dest, "ab");
+    EXPECT_EQ(h.stdout_text(), "\b");
+    EXPECT_EQ(h.cursor(), at(2));
 }
 
 TEST_F(FieldTest, WgetsrInsistsOnAText) {
