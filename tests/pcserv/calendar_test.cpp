@@ -129,6 +129,33 @@ TEST(Calendar, DatediffAgreesWithAnIndependentDayCount) {
     }
 }
 
+TEST(Calendar, DatediffKeepsTheLow16BitsOfLongSpans) {
+    // Day numbers stay exact up to 28 February 2100; spans beyond 65535 days
+    // wrap.
+    struct Case {
+        sys_days a, b;
+    };
+    const Case cases[] = {
+        {sys_days{1900y / March / 1}, sys_days{2100y / February / 28}},
+        {sys_days{1920y / January / 1}, sys_days{2099y / December / 31}},
+        {sys_days{1901y / January / 1}, sys_days{2080y / June / 30}},
+    };
+    for (const Case& c : cases) {
+        const year_month_day ya{c.a}, yb{c.b};
+        const long span = (c.b - c.a).count();
+        ASSERT_GT(span, 65535);
+        const auto expected = static_cast<unsigned>(span % 65536);
+        EXPECT_EQ(zf::datediff(unsigned(ya.month()), unsigned(ya.day()), int(ya.year()),
+                               unsigned(yb.month()), unsigned(yb.day()), int(yb.year())),
+                  expected)
+            << show(ya) << " to " << show(yb);
+        EXPECT_EQ(zf::datediff(unsigned(yb.month()), unsigned(yb.day()), int(yb.year()),
+                               unsigned(ya.month()), unsigned(ya.day()), int(ya.year())),
+                  expected)
+            << show(yb) << " to " << show(ya);
+    }
+}
+
 TEST(Calendar, DaynumberAndYearDays) {
     EXPECT_EQ(zf::daynumber(1, 1, 1988), 726180);
     EXPECT_EQ(zf::daynumber(3, 1, 1988), 726240);

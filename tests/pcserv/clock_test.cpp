@@ -109,4 +109,13 @@ TEST(Clock, TimerCorrectsForMidnightOnce) {
     EXPECT_NEAR(zf::timer(), 18, 1);
 }
 
+TEST(Clock, TimerGoesNegativeWhenTheCountFallsWithoutTheFlag) {
+    auto& h = pc::headless();
+    h.set_time(1988, 3, 1, 10, 0, 0);
+    zf::timer();
+    // The clock set back an hour on the same day: no midnight to correct.
+    h.set_time(1988, 3, 1, 9, 0, 0);
+    EXPECT_NEAR(zf::timer(), -65543, 1);
+}
+
 }  // namespace

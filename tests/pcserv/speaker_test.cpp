@@ -35,6 +35,49 @@ TEST(Sound, PlaysTheToneForItsDurationThenFallsSilent) {
     }
 }
 
+TEST(Sound, LoadsTheLow16BitsOfTheDivisor) {
+    struct Case {
+        long frequency;
+        int divisor;
+    };
+    // Below 18.21 Hz the quotient no longer fits; above the input clock it is
+    // 0, which the chip counts as 65536.
+    const Case cases[] = {
+        {33000, 3615}, {44000, 2711},  {1821, 65523},  {1820, 65559 - 65536},
+        {1000, 53782}, {119318000, 1}, {119318001, 0}, {-33000, 65536 - 3615},
+    };
+    for (const Case& c : cases) {
+        auto& h = pc::headless();
+        h.reset();
+        zf::speakerfreq(c.frequency);
+        EXPECT_EQ(h.divisor(), c.divisor) << "speakerfreq " << c.frequency;
+        h.reset();
+        zf::sound(c.frequency, 10);
+        EXPECT_EQ(h.divisor(), c.divisor) << "sound " << c.frequency;
+    }
+}
+
+TEST(Sound, WaitsTheLow16BitsOfDurationOverTen) {
+    struct Case {
+        long duration, low_ms, high_ms;
+    };
+    // 400000 ms is 40000 hundredths, negative in 16 bits; 655370 ms is 65537
+    // hundredths, which leaves 1.
+    const Case cases[] = {
+        {9, 0, 1}, {-100, 0, 1}, {400000, 0, 1}, {655370, 0, 60}, {327670, 327610, 327730},
+    };
+    for (const Case& c : cases) {
+        auto& h = pc::headless();
+        h.reset();
+        const long start = h.now_ms();
+        zf::sound(44000, c.duration);
+        const long waited = h.now_ms() - start;
+        EXPECT_GE(waited, c.low_ms) << c.duration;
+        EXPECT_LE(waited, c.high_ms) << c.duration;
+        EXPECT_EQ(h.speaker_log().back().second, 0) << c.duration;
+    }
+}
+
 TEST(Sound, ZeroFrequencyIsARestThatWaits) {
     auto& h = pc::headless();
     const long start = h.now_ms();
@@ -152,6 +195,25 @@ TEST(ToneQueue, FlushSilencesAndEmpties) {
     zf::tonetick();
     EXPECT_EQ(h.port(0x61) & 3, 3);
     EXPECT_EQ(h.speaker_log().back().second, centi_hz(3615));
+}
+
+TEST(ToneQueue, RingWrapsPastTheLastEntry) {
+    auto& h = pc::headless();
+    // 100 zero-length entries move head and tail to 100, each used up by
+    // one tick; the next 40 run through entries 100 to 127 and on from 0.
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(zf::toneadd(0, 0));
+    for (int i = 0; i < 100; ++i) zf::tonetick();
+    ASSERT_EQ(zf::tonecount(), 0u);
+    const long tones[] = {33000, 44000};
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(zf::toneadd(tones[i % 2], 1));
+    for (int i = 0; i < 80; ++i) zf::tonetick();
+    EXPECT_EQ(zf::tonecount(), 0u);
+    const Log log = h.speaker_log();
+    ASSERT_EQ(log.size(), 80u);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(log[2 * i].second, centi_hz(i % 2 ? 2711 : 3615)) << "entry " << i;
+        EXPECT_EQ(log[2 * i + 1].second, 0) << "entry " << i;
+    }
 }
 
 TEST(ToneQueue, HoldsAtMost128Entries) {

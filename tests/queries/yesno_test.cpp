@@ -33,13 +33,14 @@ int beeps(const pc::Headless& h) {
 }
 
 // A refused key: ordinary, or extended when `scan` is set; each comes after
-// the previous beep has ended.
+// the previous beep has ended. Keypad plus and Alt-Y send the scan codes 78
+// and 21; 78 is also the code of N.
 struct Key {
     int code;
     bool scan = false;
 };
-const Key kRefused[] = {{13}, {27},  {'5'},      {'x'},      {' '},
-                        {8},  {'Z'}, {75, true}, {59, true}, {21, true}};
+const Key kRefused[] = {{13},  {27},       {'5'},      {'x'},      {' '},     {8},
+                        {'Z'}, {75, true}, {59, true}, {78, true}, {21, true}};
 
 void queue(pc::Headless& h, const Key& k) {
     if (k.scan) {
