@@ -1,0 +1,58 @@
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+#include "copy_lines.h"
+#include "fd_io.h"
+#include "messages.h"
+#include "open_files.h"
+#include "upper_case.h"
+
+namespace {
+
+// Static, so the copy can never fail for want of memory; page-aligned,
+// because the kernel copies file data into such a block markedly faster.
+alignas(4096) char block[grent::copy_block_size];
+
+// Every message, failure or not, goes to standard output.
+int fail(std::string_view message) {
+    grent::write_all(STDOUT_FILENO, message);
+    return 1;
+}
+
+int run(const char* source_name, const char* output_name) {
+    // Names are compared and shown upper-cased but opened as given:
+    // file names here are case-sensitive.
+    const std::string source_shown = grent::upper_ascii(source_name);
+    if (source_shown == grent::upper_ascii(output_name)) return fail(grent::same_file_message);
+
+    const int in = grent::open_source(source_name);
+    if (in < 0) return fail(grent::source_open_message);
+    const grent::OpenedOutput out = grent::open_output(output_name, in);
+    if (out.status == grent::OutputStatus::same_as_source) return fail(grent::same_file_message);
+    if (out.status != grent::OutputStatus::ok) return fail(grent::output_open_message);
+
+    if (!grent::write_all(out.fd, grent::output_header(source_shown))) {
+        return fail(grent::write_error_message);
+    }
+    switch (grent::copy_lines(in, out.fd, block)) {
+        case grent::CopyStatus::read_failed:
+            return fail(grent::read_error_message);
+        case grent::CopyStatus::write_failed:
+            return fail(grent::write_error_message);
+        case grent::CopyStatus::ok:
+            break;
+    }
+    // A delayed write error may only show at close.
+    if (::close(out.fd) != 0) return fail(grent::write_error_message);
+    ::close(in);
+    return grent::write_all(STDOUT_FILENO, grent::success_message) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return fail(grent::help_text);
+    return run(argv[1], argv[2]);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grent {
+
+inline constexpr std::string_view same_file_message =
+    "GRENT: Source and Output File Must be Different Files.\n";
+inline constexpr std::string_view source_open_message = "GRENT: Unable to open source file.\n";
+inline constexpr std::string_view output_open_message = "GRENT: Unable to open output file.\n";
+inline constexpr std::string_view read_error_message = "GRENT: Error Reading Source File.\n";
+inline constexpr std::string_view write_error_message = "GRENT: Error Writing Output File.\n";
+inline constexpr std::string_view success_message = "GRENT: Successful.\n";
+
+inline constexpr std::string_view help_text =
+    "\n"
+    "    For programmers who write formatted source code, GRENT goes through\n"
+    " a source file and puts all lines beginning with a non-whitespace\n"
+    " character into the output file. This gives an easy reference file\n"
+    " with the name and argument list of every function in the source,\n"
+    " plus all global variables and include files, in the order in which\n"
+    " they appear in the source.\n"
+    "    Call Grent like:\n"
+    "\n"
+    "    GRENT <source> <output>\n"
+    "\n"
+    "  Version 1.1  Copyright (c) 2025 the Zenfold developers\n"
+    "           Quillmere Software\n";
+
+inline std::string output_header(std::string_view upper_source_name) {
+    std::string header = "GRENT Output File for ";
+    header += upper_source_name;
+    header += ".\n\n";
+    return header;
+}
+
+}  // namespace grent
