@@ -14,5 +14,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/zenfoldConfigVersion.cmak
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/zenfoldConfig.cmake ${PROJECT_BINARY_DIR}/zenfoldConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zenfold)
+# Relative to the .pc file's own folder, so the package can be moved.
+file(RELATIVE_PATH ZENFOLD_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 configure_file(${PROJECT_SOURCE_DIR}/cmake/zenfold.pc.in ${PROJECT_BINARY_DIR}/zenfold.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zenfold.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
