@@ -10,7 +10,9 @@ namespace {
 constexpr std::int64_t kTicksPerDay = 1573040;
 constexpr std::int64_t kMicrosPerDay = 86400LL * 1000000;
 
-int ymd_key(const DateTime& t) { return (t.year * 13 + t.month) * 32 + t.day; }
+int ymd_key(const DateTime& t) {
+    return (t.year * 13 + t.month) * 32 + t.day;
+}
 
 std::int64_t micros_since_midnight(const DateTime& t) {
     return ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000000 + t.micros;

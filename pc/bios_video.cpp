@@ -64,7 +64,8 @@ void bios_video(Regs& r) {
             r.ah = 80;
             r.bh = 0;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

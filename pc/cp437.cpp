@@ -43,7 +43,9 @@ std::array<std::pair<char16_t, unsigned char>, 255> make_reverse() {
 
 }  // namespace
 
-char32_t cp437_to_unicode(unsigned char code) { return kGlyphs[code]; }
+char32_t cp437_to_unicode(unsigned char code) {
+    return kGlyphs[code];
+}
 
 int unicode_to_cp437(char32_t u) {
     static const auto reverse = make_reverse();

@@ -9,7 +9,9 @@ void dos_get_time(Regs& r);
 void dos_call(Regs& r) {
     r.carry = false;
     switch (r.ah) {
-        case 0x05: host().printer(r.dl); break;
+        case 0x05:
+            host().printer(r.dl);
+            break;
         case 0x06:
             if (r.dl != 0xFF) {
                 console_out(r.dl);
@@ -19,14 +21,30 @@ void dos_call(Regs& r) {
             }
             break;
         case 0x07:
-        case 0x08: r.al = static_cast<std::uint8_t>(getch()); break;
-        case 0x0B: r.al = kbhit() ? 0xFF : 0x00; break;
-        case 0x19: r.al = 2; break;  // C:
-        case 0x1A: machine().dta = static_cast<std::uint8_t*>(r.far); break;
-        case 0x2A: dos_get_date(r); break;
-        case 0x2C: dos_get_time(r); break;
-        case 0x4E: dos_find_first(r); break;
-        case 0x4F: dos_find_next(r); break;
+        case 0x08:
+            r.al = static_cast<std::uint8_t>(getch());
+            break;
+        case 0x0B:
+            r.al = kbhit() ? 0xFF : 0x00;
+            break;
+        case 0x19:
+            r.al = 2;
+            break;  // C:
+        case 0x1A:
+            machine().dta = static_cast<std::uint8_t*>(r.far);
+            break;
+        case 0x2A:
+            dos_get_date(r);
+            break;
+        case 0x2C:
+            dos_get_time(r);
+            break;
+        case 0x4E:
+            dos_find_first(r);
+            break;
+        case 0x4F:
+            dos_find_next(r);
+            break;
         default:
             r.carry = true;
             r.set_ax(1);  // invalid function

@@ -27,8 +27,12 @@ void console_out(std::uint8_t ch) {
     Machine& m = machine();
     m.console_log += static_cast<char>(ch);
     switch (ch) {
-        case '\r': m.cur_col = 0; break;
-        case '\n': line_feed(m); break;
+        case '\r':
+            m.cur_col = 0;
+            break;
+        case '\n':
+            line_feed(m);
+            break;
         case '\b':
             if (m.cur_col > 0) --m.cur_col;
             break;

@@ -114,7 +114,9 @@ public:
     int frames = 0;
 };
 
-HeadlessHost& hh() { return *g_active; }
+HeadlessHost& hh() {
+    return *g_active;
+}
 
 }  // namespace
 
@@ -124,7 +126,9 @@ Headless& headless() {
     return h;
 }
 
-void Headless::key(int ascii) { hh().push(ascii); }
+void Headless::key(int ascii) {
+    hh().push(ascii);
+}
 
 void Headless::scan(int scancode) {
     hh().push(0);
@@ -135,7 +139,9 @@ void Headless::text(std::string_view s) {
     for (unsigned char c : s) hh().push(c);
 }
 
-void Headless::wait(int ms) { hh().pending_wait += ms * 1000LL; }
+void Headless::wait(int ms) {
+    hh().pending_wait += ms * 1000LL;
+}
 
 Cell Headless::cell(int row, int col) const {
     const Machine& m = machine();
@@ -158,38 +164,66 @@ std::string Headless::dump() const {
     return s;
 }
 
-std::pair<int, int> Headless::cursor() const { return {machine().cur_row, machine().cur_col}; }
+std::pair<int, int> Headless::cursor() const {
+    return {machine().cur_row, machine().cur_col};
+}
 
-bool Headless::cursor_visible() const { return !machine().cursor_hidden(); }
+bool Headless::cursor_visible() const {
+    return !machine().cursor_hidden();
+}
 
-void Headless::set_mode(int mode) { machine().mode = mode; }
+void Headless::set_mode(int mode) {
+    machine().mode = mode;
+}
 
 void Headless::set_time(int year, int month, int day, int hour, int minute, int second,
                         int hundredths) {
     hh().base_us = civil_us(year, month, day, hour, minute, second, hundredths) - hh().now;
 }
 
-void Headless::set_drive_c(std::string directory) { hh().drive = std::move(directory); }
+void Headless::set_drive_c(std::string directory) {
+    hh().drive = std::move(directory);
+}
 
-std::string Headless::printed() const { return hh().printed; }
+std::string Headless::printed() const {
+    return hh().printed;
+}
 
-std::vector<std::pair<long, long>> Headless::speaker_log() const { return machine().speaker_log; }
+std::vector<std::pair<long, long>> Headless::speaker_log() const {
+    return machine().speaker_log;
+}
 
-void Headless::reset() { install_host(std::make_unique<HeadlessHost>()); }
+void Headless::reset() {
+    install_host(std::make_unique<HeadlessHost>());
+}
 
-int Headless::keys_left() const { return static_cast<int>(hh().keys.size()); }
+int Headless::keys_left() const {
+    return static_cast<int>(hh().keys.size());
+}
 
-long Headless::now_ms() const { return static_cast<long>(hh().now / 1000); }
+long Headless::now_ms() const {
+    return static_cast<long>(hh().now / 1000);
+}
 
-void Headless::fail_allocs(int after, int count) { heap_fail(after, count); }
+void Headless::fail_allocs(int after, int count) {
+    heap_fail(after, count);
+}
 
-void Headless::set_stdout_console(bool console) { hh().stdout_console = console; }
+void Headless::set_stdout_console(bool console) {
+    hh().stdout_console = console;
+}
 
-std::string Headless::stdout_text() const { return hh().stdout_text; }
+std::string Headless::stdout_text() const {
+    return hh().stdout_text;
+}
 
-std::string Headless::console_text() const { return machine().console_log; }
+std::string Headless::console_text() const {
+    return machine().console_log;
+}
 
-int Headless::bells() const { return machine().bells; }
+int Headless::bells() const {
+    return machine().bells;
+}
 
 void Headless::fill(unsigned char ch, unsigned char attr) {
     for (int i = 0; i < Machine::kCells; ++i) {
@@ -209,14 +243,21 @@ std::vector<unsigned char> Headless::vram() const {
 
 unsigned char Headless::port(int port) const {
     switch (port) {
-        case 0x3D8: return machine().mode_ctl;
-        case 0x61: return machine().port61;
-        default: return 0xFF;
+        case 0x3D8:
+            return machine().mode_ctl;
+        case 0x61:
+            return machine().port61;
+        default:
+            return 0xFF;
     }
 }
 
-int Headless::divisor() const { return machine().divisor; }
+int Headless::divisor() const {
+    return machine().divisor;
+}
 
-int Headless::present_count() const { return hh().frames; }
+int Headless::present_count() const {
+    return hh().frames;
+}
 
 }  // namespace pc

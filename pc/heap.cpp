@@ -24,6 +24,8 @@ void* halloc(std::size_t bytes) {
     return std::malloc(bytes ? bytes : 1);
 }
 
-void hfree(void* block) { std::free(block); }
+void hfree(void* block) {
+    std::free(block);
+}
 
 }  // namespace pc

@@ -8,12 +8,22 @@ void bios_print_screen();
 void dos_call(Regs& r);
 
 void int86(int number, Regs& r) {
+    ensure_host();
     switch (number) {
-        case 0x05: bios_print_screen(); break;
-        case 0x10: bios_video(r); break;
-        case 0x1A: bios_time(r); break;
-        case 0x21: dos_call(r); break;
-        default: break;  // no handler: an IRET
+        case 0x05:
+            bios_print_screen();
+            break;
+        case 0x10:
+            bios_video(r);
+            break;
+        case 0x1A:
+            bios_time(r);
+            break;
+        case 0x21:
+            dos_call(r);
+            break;
+        default:
+            break;  // no handler: an IRET
     }
 }
 

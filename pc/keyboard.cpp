@@ -3,9 +3,13 @@
 
 namespace pc {
 
-int getch() { return host().read_key(); }
+int getch() {
+    return host().read_key();
+}
 
-int kbhit() { return host().key_waiting() ? 1 : 0; }
+int kbhit() {
+    return host().key_waiting() ? 1 : 0;
+}
 
 void stdout_putc(int ch) {
     Host& h = host();

@@ -24,7 +24,9 @@ Host& host() {
     return *g_host;
 }
 
-bool host_installed() { return g_host != nullptr; }
+bool host_installed() {
+    return g_host != nullptr;
+}
 
 void install_host(std::unique_ptr<Host> h) {
     g_host.reset();

@@ -60,7 +60,7 @@ struct Machine {
     std::uint8_t pit_ctl = 0;      // 43h last control byte
     bool pit_low_next = true;      // 42h byte order
     std::uint16_t pit_latch = 0;
-    std::uint16_t divisor = 0;  // channel 2 count, 0 counts as 65536
+    std::uint16_t divisor = 0;   // channel 2 count, 0 counts as 65536
     std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
 
     // Speaker: current sounding frequency (centi-Hz, 0 silent) and its log.
@@ -81,19 +81,26 @@ struct Machine {
 
 // Inline: every port read and BIOS call goes through it.
 extern Machine the_machine;
-inline Machine& machine() { return the_machine; }
+inline Machine& machine() {
+    return the_machine;
+}
+bool host_installed();
 Host& host();
+// Every service starts here, so the first one a program calls installs
+// the host (and with it the start mode) before anything is drawn.
+inline void ensure_host() {
+    if (!host_installed()) host();
+}
 // Installs a host (and a fresh machine); the previous host is destroyed.
 void install_host(std::unique_ptr<Host> h);
-bool host_installed();
 // Creates the terminal host; defined by the terminal host's sources.
 std::unique_ptr<Host> make_terminal_host();
 
 // Machine internals that services share.
-void speaker_update();                  // recompute sounding from divisor and 61h
-void console_out(std::uint8_t ch);      // DOS function 06h output
+void speaker_update();                     // recompute sounding from divisor and 61h
+void console_out(std::uint8_t ch);         // DOS function 06h output
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
-void dos_find_first(Regs& r);           // 4Eh
-void dos_find_next(Regs& r);            // 4Fh
+void dos_find_first(Regs& r);              // 4Eh
+void dos_find_next(Regs& r);               // 4Fh
 
 }  // namespace pc

@@ -19,19 +19,26 @@ namespace detail {
 FastPorts fast_ports;
 
 std::uint8_t inp_other(std::uint16_t port) {
+    ensure_host();
     Machine& m = machine();
     switch (port) {
-        case 0x61: return m.port61;
-        case 0x42: return static_cast<std::uint8_t>(m.divisor & 0xFF);
-        default: return 0xFF;
+        case 0x61:
+            return m.port61;
+        case 0x42:
+            return static_cast<std::uint8_t>(m.divisor & 0xFF);
+        default:
+            return 0xFF;
     }
 }
 }  // namespace detail
 
 void outp(std::uint16_t port, std::uint8_t value) {
+    ensure_host();
     Machine& m = machine();
     switch (port) {
-        case 0x3D8: m.mode_ctl = value; break;
+        case 0x3D8:
+            m.mode_ctl = value;
+            break;
         case 0x43:
             m.pit_ctl = value;
             m.pit_low_next = true;
@@ -52,9 +59,9 @@ void outp(std::uint16_t port, std::uint8_t value) {
             m.port61 = value;
             speaker_update();
             break;
-        default: break;
+        default:
+            break;
     }
 }
-
 
 }  // namespace pc

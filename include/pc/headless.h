@@ -33,19 +33,19 @@ public:
     void reset();  // a fresh machine again; the library's own state is untouched
 
     // Beyond the basic surface:
-    int keys_left() const;                 // script keys not yet read
-    long now_ms() const;                   // program time since the start
+    int keys_left() const;                       // script keys not yet read
+    long now_ms() const;                         // program time since the start
     void fail_allocs(int after, int count = 1);  // heap requests after `after` more succeed
-    void set_stdout_console(bool console);  // false: standard output is redirected
-    std::string stdout_text() const;        // bytes written to a redirected standard output
-    std::string console_text() const;       // bytes written through DOS console output
-    int bells() const;                      // BEL characters the console rang
+    void set_stdout_console(bool console);       // false: standard output is redirected
+    std::string stdout_text() const;             // bytes written to a redirected standard output
+    std::string console_text() const;            // bytes written through DOS console output
+    int bells() const;                           // BEL characters the console rang
     void fill(unsigned char ch, unsigned char attr);  // paint the whole screen
     void poke(int row, int col, Cell c);
     std::vector<unsigned char> vram() const;  // the 4000 bytes
-    unsigned char port(int port) const;      // 3D8h and 61h as last written
-    int divisor() const;                     // timer channel 2's count
-    int present_count() const;               // frames presented (video on)
+    unsigned char port(int port) const;       // 3D8h and 61h as last written
+    int divisor() const;                      // timer channel 2's count
+    int present_count() const;                // frames presented (video on)
 };
 
 // The headless host; the first call installs it with a fresh machine

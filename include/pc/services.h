@@ -52,8 +52,12 @@ inline std::uint8_t inp(std::uint16_t port) {
 void outp(std::uint16_t port, std::uint8_t value);
 
 // The interrupt flag: markers only, one thread and no interrupt handlers.
-inline void disable() { detail::fast_ports.interrupts = false; }
-inline void enable() { detail::fast_ports.interrupts = true; }
+inline void disable() {
+    detail::fast_ports.interrupts = false;
+}
+inline void enable() {
+    detail::fast_ports.interrupts = true;
+}
 
 // The C library's unbuffered console input without echo: an extended key
 // reads as 0 and then its scan code.

@@ -18,7 +18,8 @@ void set_cursor(int row, int col) {
 
 // Rows 0-4 of column 0 hold 'a'..'e' in attribute 1Eh.
 void letters() {
-    for (int i = 0; i < 5; ++i) pc::headless().poke(i, 0, {static_cast<unsigned char>('a' + i), 0x1E});
+    for (int i = 0; i < 5; ++i)
+        pc::headless().poke(i, 0, {static_cast<unsigned char>('a' + i), 0x1E});
 }
 
 struct ScrollCase {

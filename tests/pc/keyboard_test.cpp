@@ -38,8 +38,7 @@ TEST(PcKeyboard, BlockingReadJumpsToTheKeyAndFailsWhenTheScriptIsEmpty) {
     EXPECT_EQ(pc::getch(), 13);
     EXPECT_EQ(h.now_ms(), 5000);
     EXPECT_THROW(pc::getch(), pc::ScriptExhausted);
-    EXPECT_THROW(
-        while (!pc::kbhit()) {}, pc::ScriptExhausted);
+    EXPECT_THROW(while (!pc::kbhit()){}, pc::ScriptExhausted);
 }
 
 TEST(PcKeyboard, StandardOutputRedirected) {

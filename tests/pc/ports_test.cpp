@@ -44,8 +44,7 @@ TEST(PcPorts, SpeakerSoundsFromDivisorAndGate) {
     load(0);                                    // counts as 65536
     pc::outp(0x61, system | 3);
     pc::outp(0x61, system);
-    const std::vector<std::pair<long, long>> expect = {
-        {0, 33006}, {100, 0}, {100, 1820}, {100, 0}};
+    const std::vector<std::pair<long, long>> expect = {{0, 33006}, {100, 0}, {100, 1820}, {100, 0}};
     EXPECT_EQ(h.speaker_log(), expect);
     EXPECT_EQ(h.divisor(), 0);
 }

@@ -1,0 +1,192 @@
+// The terminal host on a pseudo-terminal. Goals: an unchanged frame writes
+// 0 bytes, one changed cell under 40; a program polling the keyboard with
+// no key uses under 2% of a core; a key's frame is written within 10 ms.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <cstring>
+
+#include "pc/cp437.h"
+#include "pc/machine.h"
+#include "pc/terminal/terminal.h"
+#include "terminal/pty_screen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kType = "xterm-256color";
+
+struct Session {
+    Session() {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+        pc::term::Terminal::Options opt;
+        opt.in_fd = opt.out_fd = pty.slave;
+        opt.type = kType;
+        std::string why;
+        term = pc::term::Terminal::open(opt, &why);
+        for (int i = 0; i < 2000; ++i) {
+            vram[2 * i] = static_cast<std::uint8_t>('A' + i % 26);
+            vram[2 * i + 1] = static_cast<std::uint8_t>(i % 128);
+        }
+        frame.vram = vram.data();
+        term->present(frame);
+        pty.settle();
+    }
+    zftest::Pty pty;
+    std::unique_ptr<pc::term::Terminal> term;
+    std::array<std::uint8_t, 4000> vram{};
+    pc::term::Frame frame;
+};
+
+void report_bytes(benchmark::State& state, Session& s) {
+    const double bytes = static_cast<double>(s.pty.settle().size());
+    state.counters["bytes_per_frame"] = bytes / static_cast<double>(state.iterations());
+}
+
+void BM_UnchangedFrame(benchmark::State& state) {
+    Session s;
+    for (auto _ : state) s.term->present(s.frame);
+    report_bytes(state, s);
+}
+BENCHMARK(BM_UnchangedFrame);
+
+void BM_OneChangedCell(benchmark::State& state) {
+    Session s;
+    int n = 0;
+    for (auto _ : state) {
+        s.vram[2 * 1000] = (++n & 1) ? 'x' : 'y';
+        s.term->present(s.frame);
+    }
+    report_bytes(state, s);
+}
+BENCHMARK(BM_OneChangedCell);
+
+void BM_FullRepaint(benchmark::State& state) {
+    Session s;
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (int i = 0; i < 2000; ++i) {
+            s.vram[2 * i] = static_cast<std::uint8_t>('a' + (i + n) % 26);
+            s.vram[2 * i + 1] = static_cast<std::uint8_t>((i + n) % 128);
+        }
+        s.term->present(s.frame);
+    }
+    report_bytes(state, s);
+}
+BENCHMARK(BM_FullRepaint);
+
+// A program of this binary on the pseudo-terminal, as its controlling
+// terminal, so that it runs the real terminal host.
+pid_t spawn(zftest::Pty& pty, const char* role) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        ioctl(pty.slave, TIOCSCTTY, 0);
+        dup2(pty.slave, 0), dup2(pty.slave, 1), dup2(pty.slave, 2);
+        setenv("TERM", kType, 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        self[n > 0 ? n : 0] = 0;
+        execl(self, self, role, static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    return pid;
+}
+
+constexpr double kIdleSeconds = 5.0;
+
+int idle_child() {
+    pc::host();
+    const auto end = Clock::now() + std::chrono::duration<double>(kIdleSeconds);
+    while (Clock::now() < end) pc::kbhit();
+    return 0;
+}
+
+void BM_IdlePollingCpu(benchmark::State& state) {
+    for (auto _ : state) {
+        zftest::Pty pty;
+        const pid_t pid = spawn(pty, "--idle-child");
+        int status = 0;
+        rusage ru{};
+        wait4(pid, &status, 0, &ru);
+        const double cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+        state.counters["cpu_percent_of_core"] = 100.0 * cpu / kIdleSeconds;
+    }
+}
+BENCHMARK(BM_IdlePollingCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Draws each key it reads as the glyph of code key + 128 in the corner.
+int echo_child(bool polling) {
+    pc::host();
+    for (;;) {
+        if (polling)
+            while (!pc::kbhit()) {
+            }
+        const int k = pc::getch();
+        if (k == 'q') return 0;
+        pc::machine().vram[0] = static_cast<std::uint8_t>(k + 128);
+    }
+}
+
+void key_to_frame(benchmark::State& state, const char* role) {
+    zftest::Pty pty;
+    const pid_t pid = spawn(pty, role);
+    pty.settle(200);  // started and idle
+    double worst = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const char key = static_cast<char>('0' + n++ % 10);
+        const std::string glyph = pc::cp437_utf8(static_cast<unsigned char>(key + 128));
+        // Keys a little further apart than the frame interval (~16 ms), as
+        // fast as a key repeats.
+        pty.settle(20);
+        const std::size_t from = pty.total();
+        const auto t0 = Clock::now();
+        pty.type(std::string(1, key));
+        std::string seen;
+        while (seen.find(glyph) == std::string::npos &&
+               Clock::now() - t0 < std::chrono::seconds(1)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            seen = pty.peek(from);
+        }
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        worst = std::max(worst, s);
+        state.SetIterationTime(s);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+    pty.type("q");
+    waitpid(pid, nullptr, 0);
+}
+
+void BM_KeyToFrameBlockingRead(benchmark::State& state) {
+    key_to_frame(state, "--echo-child");
+}
+BENCHMARK(BM_KeyToFrameBlockingRead)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_KeyToFramePollingLoop(benchmark::State& state) {
+    key_to_frame(state, "--poll-child");
+}
+BENCHMARK(BM_KeyToFramePollingLoop)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--idle-child") == 0) return idle_child();
+    if (argc == 2 && std::strcmp(argv[1], "--echo-child") == 0) return echo_child(false);
+    if (argc == 2 && std::strcmp(argv[1], "--poll-child") == 0) return echo_child(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

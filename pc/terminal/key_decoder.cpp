@@ -1,0 +1,264 @@
+#include "pc/terminal/key_decoder.h"
+
+#include <string>
+
+#include "pc/cp437.h"
+
+namespace pc::term {
+namespace {
+
+void extended(std::deque<int>& out, int scan) {
+    out.push_back(0);
+    out.push_back(scan);
+}
+
+bool is_char(const Event& e) {
+    return e.named == Named::none;
+}
+
+// CSI sequences the keypad decoding did not know (a terminal that sends
+// the normal-mode cursor keys, or another terminal's function keys).
+Named csi_key(const std::string& params, char32_t final) {
+    if (final == '~') {
+        int n = 0;
+        for (char c : params) {
+            if (c < '0' || c > '9') return Named::unknown;  // modifiers, private forms
+            n = n * 10 + (c - '0');
+            if (n > 99) return Named::unknown;
+        }
+        switch (n) {
+            case 1:
+            case 7:
+                return Named::home;
+            case 2:
+                return Named::insert;
+            case 3:
+                return Named::del;
+            case 4:
+            case 8:
+                return Named::end;
+            case 5:
+                return Named::page_up;
+            case 6:
+                return Named::page_down;
+            case 11:
+                return Named::f1;
+            case 12:
+                return Named::f2;
+            case 13:
+                return Named::f3;
+            case 14:
+                return Named::f4;
+            case 15:
+                return Named::f5;
+            case 17:
+                return Named::f6;
+            case 18:
+                return Named::f7;
+            case 19:
+                return Named::f8;
+            case 20:
+                return Named::f9;
+            case 21:
+                return Named::f10;
+            default:
+                return Named::unknown;
+        }
+    }
+    if (!params.empty() && params != "1") return Named::unknown;
+    switch (final) {
+        case 'A':
+            return Named::up;
+        case 'B':
+            return Named::down;
+        case 'C':
+            return Named::right;
+        case 'D':
+            return Named::left;
+        case 'H':
+            return Named::home;
+        case 'F':
+            return Named::end;
+        case 'Z':
+            return params.empty() ? Named::shift_tab : Named::unknown;
+        default:
+            return Named::unknown;
+    }
+}
+
+}  // namespace
+
+int scan_code(Named key) {
+    switch (key) {
+        case Named::up:
+            return 72;
+        case Named::down:
+            return 80;
+        case Named::left:
+            return 75;
+        case Named::right:
+            return 77;
+        case Named::home:
+            return 71;
+        case Named::end:
+            return 79;
+        case Named::page_up:
+            return 73;
+        case Named::page_down:
+            return 81;
+        case Named::insert:
+            return 82;
+        case Named::del:
+            return 83;
+        case Named::shift_tab:
+            return 15;
+        default:
+            break;
+    }
+    if (key >= Named::f1 && key <= Named::f10)
+        return 59 + (static_cast<int>(key) - static_cast<int>(Named::f1));
+    return 0;
+}
+
+int alt_scan_code(char32_t ch) {
+    static constexpr char kRows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
+    if (ch >= 'a' && ch <= 'z') {
+        for (int i = 0; i < static_cast<int>(sizeof kRows) - 1; ++i)
+            if (static_cast<char32_t>(kRows[i]) == ch) return 16 + i;
+    }
+    if (ch >= '1' && ch <= '9') return 120 + static_cast<int>(ch - '1');
+    if (ch == '0') return 129;
+    if (ch == '-') return 130;
+    if (ch == '=') return 131;
+    return 0;
+}
+
+bool KeyDecoder::pump(EventSource& src, int timeout_ms, std::deque<int>& out) {
+    resized_ = false;
+    Event e;
+    if (src.next(e, timeout_ms)) {
+        do handle(e, src, out);
+        while (src.next(e, 0));
+    }
+    return resized_;
+}
+
+void KeyDecoder::handle(const Event& e, EventSource& src, std::deque<int>& out) {
+    switch (e.named) {
+        case Named::none:
+            break;
+        case Named::enter:
+            out.push_back(13);
+            return;
+        case Named::backspace:
+            out.push_back(8);
+            return;
+        case Named::resize:
+            resized_ = true;
+            return;
+        default:
+            if (int s = scan_code(e.named)) extended(out, s);
+            return;  // keys the PC has no code for are dropped
+    }
+    const char32_t c = e.ch;
+    if (c == 27) return escape(src, out);
+    if (c == 127 || c == 8) return out.push_back(8);
+    if (c == 0) return extended(out, 3);  // Ctrl-@ as the PC gives it
+    if (c < 128) return out.push_back(static_cast<int>(c));
+    if (int code = unicode_to_cp437(c); code >= 0) out.push_back(code);
+}
+
+// The keypad decoding hands over a lone Esc only after its escape delay,
+// so whatever already follows it was sent with it: an Alt key or a
+// sequence it did not recognise.
+void KeyDecoder::escape(EventSource& src, std::deque<int>& out) {
+    Event n;
+    if (!src.next(n, 0)) return out.push_back(27);
+    if (is_char(n)) {
+        if (n.ch == '[') return csi(src, out);
+        if (n.ch == 'O') return ss3(src, out);
+        if (int s = alt_scan_code(n.ch)) return extended(out, s);
+    }
+    out.push_back(27);
+    handle(n, src, out);
+}
+
+void KeyDecoder::csi(EventSource& src, std::deque<int>& out) {
+    std::string params;
+    Event e;
+    for (;;) {
+        if (!src.next(e, kSequenceMs)) return;  // incomplete: dropped
+        if (!is_char(e)) return handle(e, src, out);
+        const char32_t c = e.ch;
+        if (c >= 0x40 && c <= 0x7E) {
+            if (c == '[' && params.empty()) {  // the Linux console's F1-F5: Esc [ [ A..E
+                if (!src.next(e, kSequenceMs) || !is_char(e)) return;
+                if (e.ch >= 'A' && e.ch <= 'E') extended(out, 59 + static_cast<int>(e.ch - 'A'));
+                return;
+            }
+            if (c == 'M' && params.empty()) {  // a mouse report: three more bytes
+                for (int i = 0; i < 3 && src.next(e, kSequenceMs); ++i) {
+                }
+                return;
+            }
+            if (int s = scan_code(csi_key(params, c))) extended(out, s);
+            return;
+        }
+        if (c < 0x20 || c > 0x3F || params.size() >= 16) {
+            // Not a sequence after all; what was read is dropped.
+            if (c < 0x20) handle(e, src, out);
+            return;
+        }
+        params.push_back(static_cast<char>(c));
+    }
+}
+
+void KeyDecoder::ss3(EventSource& src, std::deque<int>& out) {
+    Event e;
+    if (!src.next(e, kSequenceMs)) return extended(out, alt_scan_code('o'));  // Alt-Shift-O
+    if (!is_char(e)) {
+        extended(out, alt_scan_code('o'));
+        return handle(e, src, out);
+    }
+    const char32_t c = e.ch;
+    switch (c) {
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return extended(out, 59 + static_cast<int>(c - 'P'));
+        case 'A':
+            return extended(out, 72);
+        case 'B':
+            return extended(out, 80);
+        case 'C':
+            return extended(out, 77);
+        case 'D':
+            return extended(out, 75);
+        case 'H':
+            return extended(out, 71);
+        case 'F':
+            return extended(out, 79);
+        case 'M':
+            return out.push_back(13);
+        case 'j':
+            return out.push_back('*');
+        case 'k':
+            return out.push_back('+');
+        case 'm':
+            return out.push_back('-');
+        case 'n':
+            return out.push_back('.');
+        case 'o':
+            return out.push_back('/');
+        case 'X':
+            return out.push_back('=');
+        default:
+            break;
+    }
+    if (c >= 'p' && c <= 'y') out.push_back(static_cast<int>('0' + (c - 'p')));
+    // Anything else is a sequence of no key: dropped.
+}
+
+}  // namespace pc::term

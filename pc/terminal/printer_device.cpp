@@ -1,0 +1,172 @@
+#include "pc/terminal/printer_device.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pc::term {
+namespace {
+
+constexpr std::size_t kChunk = 4096;
+
+std::string plural(long n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
+
+}  // namespace
+
+PrinterDevice::PrinterDevice(std::string spec, std::string directory, Ask ask, Abort abort)
+    : ask_(std::move(ask)), abort_(std::move(abort)) {
+    if (!spec.empty() && spec[0] == '|') {
+        command_ = true;
+        target_ = spec.substr(1);
+    } else {
+        target_ = spec.empty() ? "zenfold-printer.txt" : spec;
+        if (target_[0] != '/' && !directory.empty()) target_ = directory + "/" + target_;
+    }
+}
+
+PrinterDevice::~PrinterDevice() {
+    close_destination();
+    if (capture_fd_ >= 0) ::close(capture_fd_);
+}
+
+void PrinterDevice::put(std::uint8_t byte) {
+    pending_.push_back(static_cast<char>(byte));
+    if (byte == '\n' || byte == '\f' || pending_.size() >= kChunk) flush();
+}
+
+bool PrinterDevice::open_destination(std::string* why) {
+    if (fd_ >= 0) return true;
+    if (!command_) {
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd_ < 0) *why = target_ + ": " + std::strerror(errno);
+        return fd_ >= 0;
+    }
+    if (capture_fd_ < 0) {
+        char name[] = "/tmp/zenfold-printer-XXXXXX";
+        capture_fd_ = mkostemp(name, O_CLOEXEC);
+        if (capture_fd_ >= 0) unlink(name);
+    }
+    int p[2];
+    if (pipe2(p, O_CLOEXEC) != 0) {
+        *why = std::string("cannot start '") + target_ + "': " + std::strerror(errno);
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        *why = std::string("cannot start '") + target_ + "': " + std::strerror(errno);
+        ::close(p[0]), ::close(p[1]);
+        return false;
+    }
+    if (pid == 0) {
+        // Its output would scribble over the screen: it is kept for later.
+        dup2(p[0], 0);
+        const int out = capture_fd_ >= 0 ? capture_fd_ : ::open("/dev/null", O_WRONLY);
+        dup2(out, 1);
+        dup2(out, 2);
+        signal(SIGPIPE, SIG_DFL);
+        execl("/bin/sh", "sh", "-c", target_.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(p[0]);
+    fd_ = p[1];
+    child_ = pid;
+    return true;
+}
+
+void PrinterDevice::close_destination() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (child_ > 0) {
+        int status = 0;
+        while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            failures_.push_back("the printer command '" + target_ + "' ended with status " +
+                                std::to_string(WEXITSTATUS(status)));
+        else if (WIFSIGNALED(status))
+            failures_.push_back("the printer command '" + target_ + "' was ended by signal " +
+                                std::to_string(WTERMSIG(status)));
+        child_ = -1;
+    }
+}
+
+bool PrinterDevice::write_pending(std::string* why) {
+    // A command that went away must not end the program by SIGPIPE.
+    struct sigaction ignore {
+    }, old{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &old);
+    bool ok = true;
+    while (!pending_.empty()) {
+        const ssize_t w = ::write(fd_, pending_.data(), pending_.size());
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            *why = (command_ ? "'" + target_ + "'" : target_) + ": " +
+                   std::strerror(w < 0 ? errno : EIO);
+            ok = false;
+            break;
+        }
+        sent_ += w;
+        pending_.erase(0, static_cast<std::size_t>(w));
+    }
+    sigaction(SIGPIPE, &old, nullptr);
+    return ok;
+}
+
+void PrinterDevice::flush() {
+    while (!pending_.empty()) {
+        std::string why;
+        const bool opened = open_destination(&why);
+        if (opened && write_pending(&why)) return;
+        if (opened) close_destination();  // reopened on retry
+        const char answer = ask_(
+            {opened ? "Write fault error writing device PRN" : "Not ready error writing device PRN",
+             why, "Abort, Retry, Ignore? "});
+        if (answer == 'A') {
+            discarded_ += static_cast<long>(pending_.size());
+            pending_.clear();
+            abort_();
+            return;
+        }
+        if (answer == 'I') {
+            discarded_ += static_cast<long>(pending_.size());
+            pending_.clear();
+        }
+    }
+}
+
+std::string PrinterDevice::note() const {
+    if (sent_ == 0 && discarded_ == 0 && pending_.empty()) return {};
+    std::string s = "zenfold: printer output (" + plural(sent_) + ") ";
+    s += command_ ? "was sent to the command '" + target_ + "'" : "was appended to " + target_;
+    if (discarded_) s += "; " + plural(discarded_) + " could not be printed and were discarded";
+    if (!pending_.empty())
+        s += "; " + plural(static_cast<long>(pending_.size())) + " were not sent";
+    s += "\n";
+    return s;
+}
+
+std::string PrinterDevice::finish() {
+    if (!pending_.empty()) flush();
+    close_destination();
+    std::string s = note();
+    for (const auto& f : failures_) s += "zenfold: " + f + "\n";
+    if (capture_fd_ >= 0) {
+        char buf[2048];
+        const ssize_t n = pread(capture_fd_, buf, sizeof buf, 0);
+        if (n > 0) s += "zenfold: the printer command said:\n" + std::string(buf, n);
+        if (n > 0 && buf[n - 1] != '\n') s += "\n";
+    }
+    failures_.clear();
+    return s;
+}
+
+}  // namespace pc::term

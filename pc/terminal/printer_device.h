@@ -1,0 +1,56 @@
+// The printer: a file the bytes are appended to, or a command that reads
+// them on its standard input. Failures ask the user what to do, as DOS's
+// critical-error prompt does; nothing is dropped without their word.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pc::term {
+
+class PrinterDevice {
+public:
+    // Shows the lines and returns 'A' (abort), 'R' (retry) or 'I' (ignore).
+    using Ask = std::function<char(const std::vector<std::string>& lines)>;
+    // Ends the program; does not return.
+    using Abort = std::function<void()>;
+
+    // `spec`: a file name, "|command", or empty for the default file in
+    // `directory`.
+    PrinterDevice(std::string spec, std::string directory, Ask ask, Abort abort);
+    ~PrinterDevice();
+    PrinterDevice(const PrinterDevice&) = delete;
+    PrinterDevice& operator=(const PrinterDevice&) = delete;
+
+    void put(std::uint8_t byte);  // sent at each line or page end
+    void flush();
+    // Flushes, closes the destination and returns what to tell the user
+    // (empty when nothing was printed).
+    std::string finish();
+    // The same message as finish() would give now, for a sudden end.
+    std::string note() const;
+
+    const std::string& destination() const { return target_; }
+    bool is_command() const { return command_; }
+
+private:
+    bool open_destination(std::string* why);
+    void close_destination();
+    bool write_pending(std::string* why);
+
+    std::string target_;
+    bool command_ = false;
+    Ask ask_;
+    Abort abort_;
+    std::string pending_;
+    int fd_ = -1;
+    pid_t child_ = -1;
+    int capture_fd_ = -1;  // what the command wrote
+    long sent_ = 0, discarded_ = 0;
+    std::vector<std::string> failures_;  // command endings worth reporting
+};
+
+}  // namespace pc::term

@@ -1,0 +1,23 @@
+// Putting the terminal back however the program ends: the bytes and modes
+// that undo the session are kept ready for signal handlers, which may only
+// write() and tcsetattr().
+#pragma once
+#include <string_view>
+
+struct termios;
+
+namespace pc::term {
+
+// What restores the terminal on `fd`: the shell's modes (nullptr: none
+// known) and the bytes that leave the session.
+void arm_restore(int fd, const termios* modes, std::string_view bytes);
+void disarm_restore();
+// A note for stderr once the terminal is restored (the printer's).
+void set_exit_note(std::string_view note);
+
+// Handlers for interrupt, termination, hang-up and fatal signals that
+// restore the terminal, write the note and end the program by the signal.
+void install_signal_handlers();
+void remove_signal_handlers();
+
+}  // namespace pc::term

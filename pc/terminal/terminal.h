@@ -1,0 +1,76 @@
+// One curses session on a terminal: shows frames of the PC's text screen,
+// reads keys, and shows the host's own notices. Its users never see
+// <curses.h>, so tests and benchmarks can drive it on a pseudo-terminal.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::term {
+
+enum class Palette {
+    colour16,  // attribute colours 0-15 as terminal colours 0-15
+    colour8,   // colours 0-7, intensity as bold
+    mono,      // no colours: the monochrome display's attributes
+};
+
+// What the adapter would show.
+struct Frame {
+    const std::uint8_t* vram = nullptr;  // 4000 bytes, character then attribute
+    int mode = 3;                        // 7: monochrome attributes
+    int cursor_row = 0, cursor_col = 0;
+    int cursor_start = 6, cursor_end = 7;  // scan lines; start bit 5 hides the cursor
+    bool cursor_hidden = false;
+    bool blink = true;  // attribute bit 7 blinks; otherwise it brightens the background
+};
+
+class Terminal {
+public:
+    struct Options {
+        int in_fd = 0, out_fd = 1;
+        const char* type = nullptr;  // terminfo name; nullptr: $TERM
+        bool no_color = false;       // NO_COLOR: render as monochrome
+    };
+    // Starts the session (alternate screen, keypad, no echo). Returns
+    // nullptr with a one-line reason when the terminal cannot be used; the
+    // terminal is then left untouched.
+    static std::unique_ptr<Terminal> open(const Options& opt, std::string* error);
+    ~Terminal();  // restores the terminal
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    Palette palette() const;
+    int rows() const;
+    int cols() const;
+    bool too_small() const;  // the notice is showing instead of the screen
+
+    // Writes to the terminal what differs from the last frame; an
+    // unchanged frame writes nothing. Returns whether anything was sent.
+    bool present(const Frame& f);
+    // Forgets what the terminal shows; the next frame goes out whole.
+    void invalidate();
+
+    // Reads input, waiting up to timeout_ms (negative: until some comes),
+    // into the key queue.
+    void read_input(int timeout_ms);
+    bool key_ready() const;
+    int pop_key();
+    void push_front(int key);
+
+    void beep();
+    // Shows `lines` over the bottom of the screen and waits for one of the
+    // keys in `choices` (compared case-blind); returns it in upper case.
+    char ask(const std::vector<std::string>& lines, std::string_view choices);
+
+    // Ends the session now (also done by the destructor).
+    void close();
+
+private:
+    struct Impl;
+    explicit Terminal(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pc::term

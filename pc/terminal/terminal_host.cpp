@@ -1,0 +1,214 @@
+// The terminal host: the machine shown in the terminal the program runs
+// in, its keyboard read from there, its printer a file or a command.
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "pc/machine.h"
+#include "pc/terminal/printer_device.h"
+#include "pc/terminal/signals.h"
+#include "pc/terminal/terminal.h"
+
+namespace pc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// About 60 frames a second; a frame that changes nothing does not count.
+constexpr std::int64_t kFrameUs = 16'000;
+// An idle keyboard poll waits this long for a key, so that a program
+// polling in a loop does not keep a core busy.
+constexpr int kIdleWaitMs = 5;
+constexpr std::int64_t kBellGapUs = 250'000;
+
+class TerminalHost;
+TerminalHost* g_live = nullptr;
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "zenfold: %s\n", why.c_str());
+    std::exit(1);
+}
+
+class TerminalHost final : public Host {
+public:
+    TerminalHost() : mono_start_(Clock::now()), real_start_(std::chrono::system_clock::now()) {
+        char buf[4096];
+        if (getcwd(buf, sizeof buf)) cwd_ = buf;
+        // Glyphs and typed characters follow the user's locale.
+        const char* ctype = std::setlocale(LC_CTYPE, nullptr);
+        if (!ctype || std::strcmp(ctype, "C") == 0) std::setlocale(LC_CTYPE, "");
+
+        term::Terminal::Options opt;
+        if (!isatty(0) || !isatty(1)) {
+            tty_fd_ = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+            if (tty_fd_ < 0)
+                fail(
+                    "no terminal to run in: standard output is not a terminal and /dev/tty "
+                    "cannot be opened");
+            if (!isatty(0)) opt.in_fd = tty_fd_;
+            if (!isatty(1)) opt.out_fd = tty_fd_;
+        }
+        const char* nc = std::getenv("NO_COLOR");
+        opt.no_color = nc && *nc;
+        // Before the session starts, so that curses leaves these to us.
+        term::install_signal_handlers();
+        std::string why;
+        term_ = term::Terminal::open(opt, &why);
+        if (!term_) {
+            term::remove_signal_handlers();
+            fail(why);
+        }
+        mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
+
+        const char* spec = std::getenv("ZENFOLD_PRINTER");
+        printer_ = std::make_unique<term::PrinterDevice>(
+            spec ? spec : "", cwd_,
+            [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
+            [] { std::exit(1); });
+
+        g_live = this;
+        static bool registered = false;
+        if (!registered)
+            registered = std::atexit([] {
+                             if (g_live) g_live->shutdown();
+                         }) == 0;
+    }
+
+    ~TerminalHost() override {
+        shutdown();
+        if (g_live == this) g_live = nullptr;
+        if (tty_fd_ >= 0) ::close(tty_fd_);
+    }
+
+    // Puts the terminal back, then says where the printer's output went.
+    void shutdown() {
+        if (!term_) return;
+        std::fflush(stdout);
+        printer_->flush();
+        term_->close();
+        term_.reset();
+        term::remove_signal_handlers();
+        const std::string note = printer_->finish();
+        term::set_exit_note({});
+        std::fputs(note.c_str(), stderr);
+    }
+
+    int video_mode() override { return mode_; }
+
+    std::int64_t now_us() override {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - mono_start_)
+            .count();
+    }
+
+    DateTime clock_at(std::int64_t us) override {
+        const auto at = real_start_ + std::chrono::microseconds(us);
+        const std::time_t t = std::chrono::system_clock::to_time_t(at);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        const auto since = at.time_since_epoch();
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+            since - std::chrono::duration_cast<std::chrono::seconds>(since));
+        return DateTime{tm.tm_year + 1900,
+                        tm.tm_mon + 1,
+                        tm.tm_mday,
+                        tm.tm_hour,
+                        tm.tm_min,
+                        tm.tm_sec,
+                        static_cast<int>((micros.count() + 1000000) % 1000000)};
+    }
+
+    bool key_waiting() override {
+        if (!term_) return false;
+        term_->read_input(0);
+        present(false);
+        if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
+        return term_->key_ready();
+    }
+
+    int read_key() override {
+        if (!term_) return 27;
+        term_->read_input(0);
+        while (!term_->key_ready()) {
+            present(true);
+            std::fflush(stdout);
+            term_->read_input(1000);
+        }
+        return term_->pop_key();
+    }
+
+    void bell() override { ring(); }
+
+    void speaker(long centi_hz) override {
+        if (centi_hz > 0 && centi_hz != sounding_) ring();
+        sounding_ = centi_hz;
+    }
+
+    void printer(std::uint8_t byte) override {
+        printer_->put(byte);
+        term::set_exit_note(printer_->note());
+    }
+
+    bool stdout_is_console() override { return isatty(1) == 1; }
+
+    void stdout_byte(std::uint8_t byte) override { std::fputc(byte, stdout); }
+
+    std::string drive_c() override { return cwd_; }
+
+private:
+    void present(bool force) {
+        Machine& m = machine();
+        if (!m.video_on()) return;
+        const std::int64_t now = now_us();
+        if (!force && now - last_frame_us_ < kFrameUs) return;
+        term::Frame f;
+        f.vram = m.vram.data();
+        f.mode = m.mode;
+        f.cursor_row = m.cur_row, f.cursor_col = m.cur_col;
+        f.cursor_start = m.cur_start, f.cursor_end = m.cur_end;
+        f.cursor_hidden = m.cursor_hidden();
+        f.blink = (m.mode_ctl & 0x20) != 0;
+        if (term_->present(f)) last_frame_us_ = now;
+    }
+
+    void ring() {
+        const std::int64_t now = now_us();
+        if (!term_ || now - last_bell_us_ < kBellGapUs) return;
+        last_bell_us_ = now;
+        term_->beep();
+    }
+
+    Clock::time_point mono_start_;
+    std::chrono::system_clock::time_point real_start_;
+    std::string cwd_;
+    int tty_fd_ = -1;
+    int mode_ = 3;
+    std::unique_ptr<term::Terminal> term_;
+    std::unique_ptr<term::PrinterDevice> printer_;
+    std::int64_t last_frame_us_ = -kFrameUs;
+    std::int64_t last_bell_us_ = -kBellGapUs;
+    long sounding_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> make_terminal_host() {
+    return std::make_unique<TerminalHost>();
+}
+
+}  // namespace pc
+
+#if defined(__SANITIZE_ADDRESS__)
+// curses keeps its terminal data until the process ends, by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libtinfo.so\nleak:libncursesw.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

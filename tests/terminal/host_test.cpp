@@ -1,0 +1,175 @@
+// The terminal host as a program meets it: started with no terminal or an
+// unknown one, and ended by signals.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string selftest() {
+    const char* bin = std::getenv("ZENFOLD_BIN");
+    return std::string(bin ? bin : ".") + "/pcselftest";
+}
+
+std::string read_some(int fd, int timeout_ms) {
+    std::string out;
+    char buf[4096];
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, timeout_ms) > 0) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+// pcselftest with the terminal on a pseudo-terminal whose slave end the
+// test keeps, so that its modes can be read after the program is gone.
+struct OnPty {
+    explicit OnPty(const char* term) {
+        winsize ws{};
+        ws.ws_row = 25, ws.ws_col = 80;
+        openpty(&master, &slave, nullptr, nullptr, &ws);
+        tcgetattr(slave, &before);
+        pid = fork();
+        if (pid == 0) {
+            setsid();
+            ioctl(slave, TIOCSCTTY, 0);
+            dup2(slave, 0), dup2(slave, 1), dup2(slave, 2);
+            close(master);
+            setenv("TERM", term, 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
+            execl(selftest().c_str(), "pcselftest", static_cast<char*>(nullptr));
+            _exit(99);
+        }
+    }
+    ~OnPty() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(master), close(slave);
+    }
+    // Output until `needle` shows up (or a few seconds pass).
+    std::string until(const std::string& needle) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (out.find(needle) == std::string::npos && std::chrono::steady_clock::now() < end)
+            out += read_some(master, 50);
+        return out;
+    }
+    int wait() {
+        int status = 0;
+        for (int i = 0; i < 500 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
+            out += read_some(master, 10);
+        }
+        pid = -1;
+        out += read_some(master, 20);
+        return status;
+    }
+
+    int master = -1, slave = -1;
+    pid_t pid = -1;
+    termios before{};
+    std::string out;
+};
+
+TEST(TerminalHost, UnknownTerminalTypeFailsWithOneLineAndTouchesNothing) {
+    OnPty p("zf-no-such-terminal");
+    const int status = p.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(p.out, "zenfold: unknown terminal type 'zf-no-such-terminal'\r\n");
+}
+
+TEST(TerminalHost, NoTerminalAtAllFailsWithOneLine) {
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();  // no controlling terminal
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0), dup2(null, 1), dup2(err[1], 2);
+        setenv("TERM", "xterm", 1);
+        execl(selftest().c_str(), "pcselftest", static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    close(err[1]);
+    const std::string said = read_some(err[0], 5000);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(err[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(said.rfind("zenfold: no terminal", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+class EndedBySignal : public ::testing::TestWithParam<int> {};
+
+// The alternate screen is left and the modes are the shell's again, and
+// the program ends as the signal ends it.
+TEST_P(EndedBySignal, TerminalIsRestored) {
+    const int sig = GetParam();
+    OnPty p("xterm-256color");
+    ASSERT_NE(p.until("self-test").find("\x1b[?1049h"), std::string::npos);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // blocked for a key
+    kill(p.pid, sig);
+    const int status = p.wait();
+    // A sanitizer build reports fatal signals itself and exits.
+    if (sig == SIGSEGV && WIFEXITED(status)) {
+        EXPECT_NE(WEXITSTATUS(status), 0);
+    } else {
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sig);
+    }
+    EXPECT_NE(p.out.rfind("\x1b[?1049l"), std::string::npos);
+    termios after{};
+    tcgetattr(p.slave, &after);
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG), p.before.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_EQ(after.c_iflag & ICRNL, p.before.c_iflag & ICRNL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST(TerminalHost, CtrlCFromTheKeyboardEndsTheProgram) {
+    OnPty p("xterm-256color");
+    p.until("self-test");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (write(p.master, "\x03", 1) != 1) FAIL();
+    const int status = p.wait();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGINT);
+    EXPECT_NE(p.out.rfind("\x1b[?1049l"), std::string::npos);
+}
+
+TEST(TerminalHost, QuitsOnEscTwiceAndLeavesTheAlternateScreen) {
+    OnPty p("xterm-256color");
+    p.until("self-test");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (write(p.master, "\x1b", 1) != 1) FAIL();
+    p.until("Esc again");
+    if (write(p.master, "\x1b", 1) != 1) FAIL();
+    const int status = p.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(p.out.rfind("\x1b[?1049l"), std::string::npos);
+    termios after{};
+    tcgetattr(p.slave, &after);
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO), p.before.c_lflag & (ICANON | ECHO));
+}
+
+}  // namespace

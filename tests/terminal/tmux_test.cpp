@@ -1,0 +1,215 @@
+// pcselftest in a real terminal multiplexer: what the user sees and what
+// their keys become, the way out, and a terminal that is too small.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "terminal/pty_screen.h"
+
+namespace {
+
+std::string run(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class Tmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+        const char* bin = std::getenv("ZENFOLD_BIN");
+        program = std::string(bin ? bin : ".") + "/pcselftest";
+        if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << program;
+        socket = "zf-test-" + std::to_string(getpid());
+        conf = "/tmp/" + socket + ".conf";
+        script = "/tmp/" + socket + ".sh";
+        // The description tmux's own panes want, where it is installed.
+        const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
+        std::ofstream(conf) << "set -g default-terminal "
+                            << (has_tmux_terminfo ? "tmux-256color" : "screen-256color") << "\n"
+                            << "set -g escape-time 0\nset -g status off\n";
+    }
+    void TearDown() override {
+        if (socket.empty()) return;
+        tmux("kill-server");
+        std::remove(conf.c_str());
+        std::remove(script.c_str());
+    }
+
+    std::string tmux(const std::string& args) {
+        return run("tmux -u -L " + socket + " -f " + conf + " " + args + " 2>&1");
+    }
+
+    // Starts the program in an 80 x 25 pane; the shell after it reports
+    // how it ended and whether the terminal's modes are sane again.
+    void start(const std::string& env = "") {
+        // The shell outlives a Ctrl-C, as an interactive one would.
+        std::ofstream(script)
+            << "trap true INT\n"
+            << "env LC_ALL=C.UTF-8 " << env << " " << program << "\n"
+            << "echo \"[exit $?]\"\n"
+            << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
+               "-e -echo | tr '\\n' ' '\n"
+            << "echo; echo [done]\nsleep 600\n";
+        const std::string said = tmux("new-session -d -s t -x 80 -y 25 'sh " + script + "'");
+        ASSERT_EQ(said, "");
+        tmux("set -g window-size manual");  // resize-window sizes it (not in the file: 3.3a fails)
+    }
+
+    std::string screen() { return tmux("capture-pane -p -t t"); }
+
+    // Waits for `text` to show; returns the screen.
+    std::string wait_for(const std::string& text, bool present = true) {
+        std::string s;
+        for (int i = 0; i < 100; ++i) {
+            s = screen();
+            if ((s.find(text) != std::string::npos) == present) return s;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << (present ? "never showed: " : "never went away: ") << text << "\n" << s;
+        return s;
+    }
+
+    // The pane with its colours, replayed in an emulator.
+    void colours(zftest::Emulator& emu) {
+        std::string raw = tmux("capture-pane -p -e -t t"), fed;
+        if (!raw.empty() && raw.back() == '\n') raw.pop_back();  // else the last row scrolls
+        for (char c : raw) {
+            if (c == '\n') fed += '\r';
+            fed += c;
+        }
+        emu.feed(fed);
+    }
+
+    void keys(const std::string& k) { tmux("send-keys -t t " + k); }
+
+    std::string program, socket, conf, script;
+};
+
+TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
+    start();
+    std::string s = wait_for("Zenfold machine self-test");
+    EXPECT_NE(s.find("mode 3 (colour)"), std::string::npos);
+    const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
+    EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
+    EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
+    EXPECT_NE(s.find("☺ ☻ ♥ ♦"), std::string::npos) << s;
+    EXPECT_NE(s.find("α ß Γ π"), std::string::npos) << s;
+
+    zftest::Emulator emu;
+    colours(emu);
+    struct Expect {
+        int row, fg, bg;
+        bool blink;
+    };
+    // 07h, 1Fh, 4Eh, 70h, 2Ah, 8Ch: PC colours in terminal numbering.
+    for (const Expect& e :
+         {Expect{11, 7, 0, false}, Expect{12, 15, 4, false}, Expect{13, 11, 1, false},
+          Expect{14, 0, 7, false}, Expect{15, 10, 2, false}, Expect{16, 9, 0, true}}) {
+        const VTermScreenCell c = emu.cell(e.row, 20);
+        EXPECT_EQ(zftest::colour_index(c.fg), e.fg) << "row " << e.row;
+        EXPECT_EQ(zftest::colour_index(c.bg), e.bg) << "row " << e.row;
+        EXPECT_EQ(c.attrs.blink != 0, e.blink) << "row " << e.row;
+    }
+
+    keys("M-x");
+    wait_for("Last key: 0 45 (Alt-X)");
+    keys("F1");
+    wait_for("Last key: 0 59 (F1)");
+    keys("Up");
+    wait_for("Last key: 0 72 (Up)");
+    keys("Down");
+    wait_for("Last key: 0 80 (Down)");
+    keys("Left");
+    wait_for("Last key: 0 75 (Left)");
+    keys("Right");
+    wait_for("Last key: 0 77 (Right)");
+    keys("Escape");
+    wait_for("Last key: 27 (Esc)");
+    keys("Escape");
+    s = wait_for("[done]");
+    EXPECT_NE(s.find("[exit 0]"), std::string::npos) << s;
+    EXPECT_EQ(s.find("self-test"), std::string::npos) << "the user's screen is back\n" << s;
+    EXPECT_NE(s.find("icanon echo"), std::string::npos) << s;
+}
+
+TEST_F(Tmux, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+    start();
+    wait_for("Zenfold machine self-test");
+    keys("C-c");
+    const std::string s = wait_for("[done]");
+    EXPECT_NE(s.find("[exit 130]"), std::string::npos) << s;
+    EXPECT_EQ(s.find("self-test"), std::string::npos) << s;
+    EXPECT_NE(s.find("icanon echo"), std::string::npos) << s;
+}
+
+TEST_F(Tmux, SmallTerminalShowsNoticeAndTheScreenComesBack) {
+    start();
+    wait_for("Zenfold machine self-test");
+    tmux("resize-window -t t -x 60 -y 20");
+    std::string s = wait_for("80 x 25");
+    EXPECT_NE(s.find("60 x 20"), std::string::npos) << s;
+    EXPECT_EQ(s.find("self-test"), std::string::npos) << s;
+    tmux("resize-window -t t -x 80 -y 25");
+    s = wait_for("Zenfold machine self-test");
+    EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
+    EXPECT_EQ(s.find("80 x 25"), std::string::npos) << s;
+    keys("F1");
+    wait_for("Last key: 0 59 (F1)");
+}
+
+TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
+    start("NO_COLOR=1");
+    const std::string s = wait_for("Zenfold machine self-test");
+    EXPECT_NE(s.find("mode 7 (monochrome)"), std::string::npos) << s;
+    zftest::Emulator emu;
+    colours(emu);
+    // 07h normal, 0Fh bright, 70h reverse, 01h underline, 87h blinking.
+    EXPECT_FALSE(emu.cell(11, 20).attrs.reverse);
+    EXPECT_TRUE(emu.cell(12, 20).attrs.bold);
+    EXPECT_TRUE(emu.cell(13, 20).attrs.reverse);
+    EXPECT_TRUE(emu.cell(14, 20).attrs.underline);
+    EXPECT_TRUE(emu.cell(15, 20).attrs.blink);
+    EXPECT_EQ(zftest::colour_index(emu.cell(13, 20).fg), -1);
+}
+
+TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
+    const std::string file = "/tmp/" + socket + ".prn";
+    start("ZENFOLD_PRINTER=" + file);
+    wait_for("Zenfold machine self-test");
+    keys("p");
+    wait_for("Last key: 112");
+    keys("q");
+    const std::string s = wait_for("[done]");
+    EXPECT_NE(s.find("was appended to " + file), std::string::npos) << s;
+    EXPECT_EQ(run("cat " + file), "Zenfold self-test printer line\r\n");
+    std::remove(file.c_str());
+}
+
+TEST_F(Tmux, PrinterThatCannotBeOpenedAsksAbortRetryIgnore) {
+    start("ZENFOLD_PRINTER=/nonexistent-zf/prn.txt");
+    wait_for("Zenfold machine self-test");
+    keys("p");
+    std::string s = wait_for("Abort, Retry, Ignore?");
+    EXPECT_NE(s.find("Not ready error writing device PRN"), std::string::npos) << s;
+    keys("i");
+    s = wait_for("Abort, Retry, Ignore?", false);
+    EXPECT_NE(s.find("p prints a line"), std::string::npos) << "the screen is back\n" << s;
+    keys("q");
+    s = wait_for("[done]");
+    EXPECT_NE(s.find("could not be printed and were discarded"), std::string::npos) << s;
+}
+
+}  // namespace
