@@ -34,38 +34,29 @@ void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left
 
 void bios_video(Regs& r) {
     Machine& m = machine();
-    switch (r.ah) {
-        case 0x01:
-            m.cur_start = r.ch;
-            m.cur_end = r.cl;
-            break;
-        case 0x02:
-            if (r.bh == 0) m.cur_row = r.dh, m.cur_col = r.dl;
-            break;
-        case 0x03:
-            r.dh = m.cur_row, r.dl = m.cur_col;
-            r.ch = m.cur_start, r.cl = m.cur_end;
-            break;
-        case 0x06:
-        case 0x07:
-            scroll(m, r.ah == 0x06, r.al, r.bh, r.ch, r.cl, r.dh, r.dl);
-            break;
-        case 0x09: {
-            // Row after row from the cursor, never past the last cell.
-            int at = m.cur_row * 80 + m.cur_col;
-            for (int n = r.cx(); n > 0 && at < Machine::kCells; --n, ++at) {
-                m.vram[2 * at] = r.al;
-                m.vram[2 * at + 1] = r.bl;
-            }
-            break;
+    // Tested most-used first as plain branches: text output alternates
+    // 03h, 09h and 02h, which a jump table predicts badly.
+    if (r.ah == 0x09) {
+        // Row after row from the cursor, never past the last cell.
+        int at = m.cur_row * 80 + m.cur_col;
+        for (int n = r.cl | r.ch << 8; n > 0 && at < Machine::kCells; --n, ++at) {
+            m.vram[2 * at] = r.al;
+            m.vram[2 * at + 1] = r.bl;
         }
-        case 0x0F:
-            r.al = static_cast<std::uint8_t>(m.mode);
-            r.ah = 80;
-            r.bh = 0;
-            break;
-        default:
-            break;
+    } else if (r.ah == 0x02) {
+        if (r.bh == 0) m.cur_row = r.dh, m.cur_col = r.dl;
+    } else if (r.ah == 0x03) {
+        r.dh = m.cur_row, r.dl = m.cur_col;
+        r.ch = m.cur_start, r.cl = m.cur_end;
+    } else if (r.ah == 0x06 || r.ah == 0x07) {
+        scroll(m, r.ah == 0x06, r.al, r.bh, r.ch, r.cl, r.dh, r.dl);
+    } else if (r.ah == 0x01) {
+        m.cur_start = r.ch;
+        m.cur_end = r.cl;
+    } else if (r.ah == 0x0F) {
+        r.al = static_cast<std::uint8_t>(m.mode);
+        r.ah = 80;
+        r.bh = 0;
     }
 }
 

@@ -9,12 +9,10 @@ void dos_call(Regs& r);
 
 void int86(int number, Regs& r) {
     ensure_host();
+    if (number == 0x10) return bios_video(r);  // by far the most used
     switch (number) {
         case 0x05:
             bios_print_screen();
-            break;
-        case 0x10:
-            bios_video(r);
             break;
         case 0x1A:
             bios_time(r);

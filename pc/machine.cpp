@@ -2,6 +2,7 @@
 
 namespace pc {
 Machine the_machine;
+bool the_host_installed = false;
 
 namespace {
 
@@ -24,14 +25,12 @@ Host& host() {
     return *g_host;
 }
 
-bool host_installed() {
-    return g_host != nullptr;
-}
-
 void install_host(std::unique_ptr<Host> h) {
     g_host.reset();
+    the_host_installed = false;
     fresh(the_machine);
     g_host = std::move(h);
+    the_host_installed = g_host != nullptr;
     the_machine.mode = g_host->video_mode();
 }
 

@@ -84,7 +84,11 @@ extern Machine the_machine;
 inline Machine& machine() {
     return the_machine;
 }
-bool host_installed();
+// Inline: every service asks it first.
+extern bool the_host_installed;
+inline bool host_installed() {
+    return the_host_installed;
+}
 Host& host();
 // Every service starts here, so the first one a program calls installs
 // the host (and with it the start mode) before anything is drawn.
