@@ -19,21 +19,27 @@ int read_key() {
     return key;
 }
 
+// Writes the answer of a Y or N key and returns 1 or 0; -1 for any other.
+int answer(int key) {
+    if (key == 'Y' || key == 'y') {
+        vputs(kYes, field_attr());
+        return 1;
+    }
+    if (key == 'N' || key == 'n') {
+        vputs(kNo, field_attr());
+        return 0;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int wgetyn(int w, int row, int col) {
     wgotoxy(w, row, col);
     vfill(field_char(), field_attr(), 3);
     for (;;) {
-        int key = read_key();
-        if (key == 'Y' || key == 'y') {
-            vputs(kYes, field_attr());
-            return 1;
-        }
-        if (key == 'N' || key == 'n') {
-            vputs(kNo, field_attr());
-            return 0;
-        }
+        const int yes = answer(read_key());
+        if (yes != -1) return yes;
         beep();
     }
 }
@@ -51,14 +57,8 @@ int wgetynd(int w, int row, int col, int deflt) {
             vputs(shown, field_attr());
             return deflt;
         }
-        if (key == 'Y' || key == 'y') {
-            vputs(kYes, field_attr());
-            return 1;
-        }
-        if (key == 'N' || key == 'n') {
-            vputs(kNo, field_attr());
-            return 0;
-        }
+        const int yes = answer(key);
+        if (yes != -1) return yes;
         beep();
     }
 }
