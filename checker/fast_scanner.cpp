@@ -1,0 +1,80 @@
+#include "fast_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "rules.h"
+
+namespace tolven {
+
+namespace {
+
+struct FinishTag {};
+
+bool cpu_has_avx2() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+           __builtin_cpu_supports("bmi");
+#else
+    return false;
+#endif
+}
+
+BlockRun pick(Isa isa, bool analyze) {
+    BlockRun run = nullptr;
+    if (isa == Isa::sse2) run = sse2_block_run(analyze);
+    if (isa == Isa::avx2) run = avx2_block_run(analyze);
+    return run != nullptr ? run : portable_block_run(analyze);
+}
+
+}  // namespace
+
+std::vector<Isa> usable_isas() {
+    std::vector<Isa> isas{Isa::portable};
+    if (sse2_block_run(false) != nullptr) isas.push_back(Isa::sse2);
+    if (avx2_block_run(false) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
+    return isas;
+}
+
+FastScanner::FastScanner(bool analyze, Sink& out, Isa isa, std::size_t chunk)
+    : out_(out),
+      run_(pick(isa, analyze)),
+      chunk_(std::max<std::size_t>(chunk, 1)),
+      buffer_(kHistory + chunk_ + kSlack, 0) {
+    state_.analyze = analyze;
+}
+
+void FastScanner::scan(std::size_t n) {
+    if (n == 0) return;
+    std::uint8_t* d = buffer_.data() + kHistory;
+    std::memset(d + n, 0, kSlack);
+    run_(state_, out_, d, n);
+    // The last bytes become the history in front of the next piece.
+    std::memmove(buffer_.data(), d + n - kHistory, kHistory);
+}
+
+void FastScanner::feed(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const std::size_t n = std::min(bytes.size(), chunk_);
+        std::memcpy(space().data(), bytes.data(), n);
+        scan(n);
+        bytes = bytes.subspan(n);
+    }
+}
+
+void FastScanner::finish() {
+    ScanState& s = state_;
+    const std::uint8_t* end = buffer_.data() + kHistory;
+    s.c = kEof;
+    s.prev1 = end[-1];
+    s.prev2 = end[-2];
+    s.prev3 = end[-3];
+    // The end of the file is not a name character, and it goes through the
+    // rules like any other character of ordinary text.
+    if (s.forlook) settle_for<FinishTag>(s, kEof);
+    if (s.analyze && !s.incomment && !s.insingle && !s.indouble) {
+        apply_rules<FinishTag>(s, kEof, s.prev1, s.prev2, s.prev3, out_);
+    }
+}
+
+}  // namespace tolven

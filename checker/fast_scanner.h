@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "block_variants.h"
+#include "scan_state.h"
+#include "sink.h"
+
+namespace tolven {
+
+// The instruction-set variants of the block scan.
+enum class Isa { portable, sse2, avx2 };
+
+// The variants this build has and this processor runs, fastest last.
+std::vector<Isa> usable_isas();
+
+// The scan of one file fed in pieces, through a buffer of fixed size: the
+// caller writes up to space().size() bytes into space() and hands them over
+// with scan(), then calls finish() at the end of the file. Messages go to
+// `out` as they arise. Memory use does not depend on the file's size.
+class FastScanner {
+public:
+    static constexpr std::size_t kDefaultChunk = std::size_t{1} << 19;
+
+    FastScanner(bool analyze, Sink& out, Isa isa = usable_isas().back(),
+                std::size_t chunk = kDefaultChunk);
+
+    std::span<std::uint8_t> space() { return {buffer_.data() + kHistory, chunk_}; }
+    // Scans the first n bytes of space(), n <= space().size().
+    void scan(std::size_t n);
+    // Copies `bytes` through space() and scans them.
+    void feed(std::span<const std::uint8_t> bytes);
+    // The end of the file.
+    void finish();
+
+    const ScanState& state() const { return state_; }
+
+private:
+    // Bytes of history kept before space(), and readable slack after it.
+    static constexpr std::size_t kHistory = 64;
+    static constexpr std::size_t kSlack = 64;
+
+    ScanState state_;
+    Sink& out_;
+    BlockRun run_;
+    std::size_t chunk_;
+    std::vector<std::uint8_t> buffer_;
+};
+
+}  // namespace tolven

@@ -1,0 +1,15 @@
+#include <cstdint>
+
+#include "vector_scan.h"
+
+namespace tolven {
+
+constexpr SplatTable kSplats = [] {
+    SplatTable table{};
+    for (int value = 0; value < 256; ++value) {
+        for (std::uint8_t& b : table.rows[value].bytes) b = static_cast<std::uint8_t>(value);
+    }
+    return table;
+}();
+
+}  // namespace tolven

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolven_test {
+
+inline constexpr std::string_view kBanner =
+    "\n"
+    "  Tolven Version 2.1   Copyright (c) 2026 the Zenfold project\n"
+    "                 A small C code checker.\n";
+
+inline std::string upper_case(std::string_view name) {
+    std::string shown(name);
+    for (char& ch : shown) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return shown;
+}
+
+// One file's report as the checker lays it out around its parts.
+inline std::string expected_report(std::string_view file, bool analyze, std::string_view messages,
+                                   std::string_view summary, long errors) {
+    const std::string name = upper_case(file);
+    std::string report = analyze ? "\n        Checking and Analyzing " : "\n        Checking ";
+    report += name + "\n\n";
+    report += messages;
+    report += "\n";
+    report += summary;
+    report += "\n        " + std::to_string(errors) + " Errors found in " + name + "\n";
+    report += analyze ? "        Check and Analysis of " : "        Check of ";
+    report += name + " Completed\n";
+    return report;
+}
+
+}  // namespace tolven_test

@@ -1,0 +1,33 @@
+// Random text through the block scanner in every variant this processor
+// runs, with buffers and pieces of random size, checked against the
+// one-character reference scan: messages and end state must be the same.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "scan_paths.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    // The first two bytes pick the mode, the buffer size (small, or more
+    // than any input) and the piece size.
+    const bool analyze = (data[0] & 1) != 0;
+    const std::size_t chunk = (data[0] & 2) != 0 ? 8192 : 1 + (data[0] >> 2);
+    const std::size_t piece = 1 + data[1];
+    const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    const tolven_test::ScanRun plain = tolven_test::run_plain(text, analyze);
+    for (const tolven::Isa isa : tolven::usable_isas()) {
+        const tolven_test::ScanRun fast = tolven_test::run_fast(text, analyze, isa, chunk, piece);
+        if (fast.messages != plain.messages || fast.state != plain.state) {
+            std::fprintf(stderr,
+                         "block scan (variant %d, buffer %zu, pieces %zu) differs:\n"
+                         "reference: %s\n%s\nblock:     %s\n%s\n",
+                         static_cast<int>(isa), chunk, piece, plain.state.c_str(),
+                         plain.messages.c_str(), fast.state.c_str(), fast.messages.c_str());
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+// The block scanner must give exactly what the one-character scan gives,
+// in every variant and wherever buffer and block ends fall.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "random_text.h"
+#include "scan_paths.h"
+
+namespace tolven_test {
+namespace {
+
+struct Split {
+    std::size_t chunk;
+    std::size_t piece;
+};
+
+constexpr Split kSplits[] = {{1, 1}, {2, 3}, {3, 2}, {63, 7}, {64, 64}, {65, 1000}, {4096, 4096}};
+
+void expect_same(const std::string& text, const std::string& what) {
+    for (const bool analyze : {false, true}) {
+        const ScanRun plain = run_plain(text, analyze);
+        for (const tolven::Isa isa : tolven::usable_isas()) {
+            for (const Split split : kSplits) {
+                const ScanRun fast = run_fast(text, analyze, isa, split.chunk, split.piece);
+                const std::string where = what + " analyze=" + std::to_string(analyze) +
+                                          " isa=" + std::to_string(static_cast<int>(isa)) +
+                                          " chunk=" + std::to_string(split.chunk);
+                ASSERT_EQ(plain.messages, fast.messages) << where;
+                ASSERT_EQ(plain.state, fast.state) << where;
+            }
+        }
+    }
+}
+
+TEST(TolvenPaths, AgreeOnRandomText) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        expect_same(random_c_text(seed, 1 + seed % 400), "seed " + std::to_string(seed));
+    }
+}
+
+TEST(TolvenPaths, AgreeAtEveryBlockOffset) {
+    // The same short text behind every amount of padding crosses each block
+    // and buffer boundary at each of its bytes.
+    const std::string text = "for(;;)\"a\\\"\\\n\"'\\\\'/*/ */*/x[1;]{(;}}for\r\n";
+    for (std::size_t pad = 0; pad < 130; ++pad) {
+        expect_same(std::string(pad, ' ') + text, "pad " + std::to_string(pad));
+    }
+}
+
+TEST(TolvenPaths, AgreeOnLongRuns) {
+    // Runs of blocks long enough to fill the vector variants' byte counters
+    // many times over, in comments and in ordinary text.
+    std::string lines;
+    for (int i = 0; i < 40000; ++i) lines += "{[(\n";
+    const std::string texts[] = {
+        "/*" + std::string(200000, '\n') + "*/x\n",
+        std::string(200000, '(') + std::string(100000, '}'),
+        lines,
+        "/*" + lines + "*/" + lines,
+    };
+    for (const std::string& text : texts) {
+        for (const bool analyze : {false, true}) {
+            const ScanRun plain = run_plain(text, analyze);
+            for (const tolven::Isa isa : tolven::usable_isas()) {
+                const ScanRun fast =
+                    run_fast(text, analyze, isa, tolven::FastScanner::kDefaultChunk, text.size());
+                EXPECT_EQ(plain.state, fast.state) << static_cast<int>(isa);
+                EXPECT_EQ(plain.messages, fast.messages) << static_cast<int>(isa);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolven_test
