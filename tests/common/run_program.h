@@ -1,0 +1,69 @@
+// Running one of this build's programs from a test.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct RunResult {
+    int exit_status = -1;  // -1 when the program did not exit normally
+    std::string output;    // everything written to standard output
+};
+
+// A program of this build, found through ZENFOLD_BIN.
+inline std::string bin_path(const std::string& name) {
+    const char* bin = std::getenv("ZENFOLD_BIN");
+    if (bin == nullptr) throw std::runtime_error("ZENFOLD_BIN is not set");
+    return std::string(bin) + "/" + name;
+}
+
+// Runs the program `name` with `args` in directory `cwd`, capturing
+// standard output.
+inline RunResult run_program(const std::string& name, const std::vector<std::string>& args,
+                             const std::filesystem::path& cwd) {
+    const std::string program = bin_path(name);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        // A runaway copy (say, of a file onto itself) dies here instead of filling the disk.
+        const rlimit file_size{16 << 20, 16 << 20};
+        ::setrlimit(RLIMIT_FSIZE, &file_size);
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
+        if (::chdir(cwd.c_str()) == 0) ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe_fds[1]);
+    RunResult result;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(pipe_fds[0], chunk, sizeof chunk)) != 0;) {
+        if (got > 0)
+            result.output.append(chunk, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(pipe_fds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+    return result;
+}
+
+}  // namespace test_support
