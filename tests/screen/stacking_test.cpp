@@ -18,6 +18,17 @@ void paint(int w, char letter) {
     }
 }
 
+// A, B and C overlapping, lowest first, each painted with its letter.
+std::array<int, 3> three_windows() {
+    const int a = zf::wopen(2, 2, 12, 40, 1);
+    paint(a, 'A');
+    const int b = zf::wopen(5, 15, 16, 55, 2);
+    paint(b, 'B');
+    const int c = zf::wopen(8, 30, 20, 70, 3);
+    paint(c, 'C');
+    return {a, b, c};
+}
+
 TEST(Wactivate, NoneAndTop) {
     fresh();
     pattern();
@@ -48,12 +59,7 @@ TEST(Wactivate, ThreeOverlappingWindows) {
     fresh();
     pattern();
     const Screen background = snap();
-    const int a = zf::wopen(2, 2, 12, 40, 1);
-    paint(a, 'A');
-    const int b = zf::wopen(5, 15, 16, 55, 2);
-    paint(b, 'B');
-    const int c = zf::wopen(8, 30, 20, 70, 3);
-    paint(c, 'C');
+    const auto [a, b, c] = three_windows();
 
     EXPECT_EQ(zf::wactivate(a), 1);
     EXPECT_EQ(stack_order(), (std::vector<int>{b, c, a}));
@@ -87,12 +93,7 @@ TEST_P(CloseOrder, AfterReorderingEveryCloseOrderRestores) {
     fresh();
     pattern();
     const Screen background = snap();
-    const int a = zf::wopen(2, 2, 12, 40, 1);
-    paint(a, 'A');
-    const int b = zf::wopen(5, 15, 16, 55, 2);
-    paint(b, 'B');
-    const int c = zf::wopen(8, 30, 20, 70, 3);
-    paint(c, 'C');
+    const auto [a, b, c] = three_windows();
     zf::wactivate(a);
     zf::wactivate(b);
     for (int w : GetParam()) {
