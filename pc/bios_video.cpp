@@ -1,5 +1,6 @@
 // BIOS video services on page 0 of the 80 x 25 text screen.
 #include <algorithm>
+#include <atomic>
 
 #include "pc/machine.h"
 
@@ -30,6 +31,14 @@ void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left
         }
 }
 
+// CX as two byte loads, the way callers store it: read as one word, the
+// load would stall until the caller's two byte stores had retired.
+int count_register(const Regs& r) {
+    const int low = r.cl;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return low | r.ch << 8;
+}
+
 }  // namespace
 
 void bios_video(Regs& r) {
@@ -39,7 +48,7 @@ void bios_video(Regs& r) {
     if (r.ah == 0x09) {
         // Row after row from the cursor, never past the last cell.
         int at = m.cur_row * 80 + m.cur_col;
-        for (int n = r.cl | r.ch << 8; n > 0 && at < Machine::kCells; --n, ++at) {
+        for (int n = count_register(r); n > 0 && at < Machine::kCells; --n, ++at) {
             m.vram[2 * at] = r.al;
             m.vram[2 * at + 1] = r.bl;
         }
