@@ -1,0 +1,14 @@
+// The current drive.
+#include "pc/services.h"
+#include "zenfold/dir.h"
+
+namespace zf {
+
+int getdrive() {
+    pc::Regs r;
+    r.ah = 0x19;
+    pc::int86(0x21, r);
+    return r.al;
+}
+
+}  // namespace zf

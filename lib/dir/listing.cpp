@@ -1,0 +1,55 @@
+// The listing window: a search's names in four columns of nine, a page at
+// a time.
+#include <cstdio>
+
+#include "pc/services.h"
+#include "zenfold/dir.h"
+#include "zenfold/screen.h"
+
+namespace zf {
+namespace {
+
+constexpr int kTop = 10, kLeft = 13, kBottom = 20, kRight = 67, kStyle = 1;
+constexpr int kRows = 9, kColumns = 4, kColumnWidth = 13;
+constexpr int kPage = kRows * kColumns;
+constexpr int kEsc = 27;
+// The 49 characters the top border has room for, and the NUL.
+constexpr int kTitleBytes = 50;
+
+}  // namespace
+
+void wdir(const char* dir, const char* pattern) {
+    const int w = wopen(kTop, kLeft, kBottom, kRight, kStyle);
+
+    // A longer title is cut short: run on past the corner it would write
+    // screen cells outside the window, which closing does not restore.
+    char title[kTitleBytes];
+    std::snprintf(title, sizeof title, "[ Dir: %s\\%s ]", dir, pattern);
+    wtitle(w, title, 1);
+    wmessage(w, "[ Press a Key or ESC to Quit ]", 0);
+
+    FindData block;
+    if (dirfirst(dir, &block, pattern, 0) == 0) {
+        int shown = 0;  // names on this page
+        for (;;) {
+            wgotoxy(w, shown % kRows, kColumnWidth * (shown / kRows));
+            wputs(w, block.name());
+            ++shown;
+            // 18 ends the search; any other error ends it as well, where
+            // going on would show the last name again and again.
+            if (dirnext(dir, &block, pattern, 0) != 0) break;
+            if (shown == kPage) {
+                if (pc::getch() == kEsc) {
+                    wclose(w);
+                    return;
+                }
+                wcls(w);
+                shown = 0;
+            }
+        }
+    }
+    pc::getch();
+    wclose(w);
+}
+
+}  // namespace zf
