@@ -57,7 +57,7 @@ void next_line(int w) {
 // returns -1 and draws nothing, so nothing is ever drawn outside the region
 // (a row below a frozen bottom line would otherwise hand the scroll an
 // upside-down rectangle). For a region that starts at row 0 and a row inside
-// it, this is the Part's algorithm as written.
+// it, this is the plain algorithm.
 int insdel(int w, int row, int count, int direction, bool cursor) {
     if (!scr::open_handle(w)) return -1;
     Slot& s = table.slot[w];

@@ -1,5 +1,5 @@
-// Internal to lib/screen: the module state of Parts 1.1 and 1.2 (the video
-// switches and the window table) and the steps that the screen files share.
+// Internal to lib/screen: the module state of the video layer (its
+// switches) and of the window table, and the steps the screen files share.
 // Other subsystems use only the public API of <zenfold/screen.h>.
 #pragma once
 #include <cstddef>
@@ -52,7 +52,7 @@ struct Table {
 };
 extern Table table;
 
-// A guard, not a check the Parts name: the public window routines take
+// A guard beyond the documented checks: the public window routines take
 // handles on trust (a caller passes open windows only), but a handle
 // outside 0-24 or naming a free slot is never followed into memory; the
 // routine does nothing (and returns -1 where it has a result).

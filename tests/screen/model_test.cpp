@@ -1,4 +1,4 @@
-// A model-based test of the window stacking (Parts 1.2 to 1.5).
+// A model-based test of the window stacking.
 //
 // From a screen filled with a known pattern, seeded random sequences of
 // window operations run against the library and against a simple reference
