@@ -61,33 +61,30 @@ std::deque<int> open_stack(int n) {
     return stack;
 }
 
-void zenfold_bring_to_top(benchmark::State& state) {
+// Brings the bottom window of the stack to the top, round and round;
+// `write` also writes into it once it is on top.
+void bring_to_top(benchmark::State& state, bool write) {
     fresh_machine(static_cast<int>(state.range(0)), 0);
     std::deque<int> stack = open_stack(kWindows);
     for (auto _ : state) {
         const int w = stack.front();
         stack.pop_front();
         zf::wactivate(w);
-        zf::wputat(w, 1, 0, "written on top");
+        if (write) zf::wputat(w, 1, 0, "written on top");
         stack.push_back(w);
     }
     count_ops(state);
     zf::wcloseall();
 }
+
+void zenfold_bring_to_top(benchmark::State& state) {
+    bring_to_top(state, true);
+}
 BENCHMARK(zenfold_bring_to_top)->Name("zenfold/bring_to_top/mode")->Arg(3)->Arg(7);
 
 // wactivate alone, for the comparison with its memory copies.
 void zenfold_activate_only(benchmark::State& state) {
-    fresh_machine(static_cast<int>(state.range(0)), 0);
-    std::deque<int> stack = open_stack(kWindows);
-    for (auto _ : state) {
-        const int w = stack.front();
-        stack.pop_front();
-        zf::wactivate(w);
-        stack.push_back(w);
-    }
-    count_ops(state);
-    zf::wcloseall();
+    bring_to_top(state, false);
 }
 BENCHMARK(zenfold_activate_only)->Name("zenfold/wactivate_only/mode")->Arg(3)->Arg(7);
 

@@ -1,5 +1,5 @@
-// Border boxes. The box characters of each border style and
-// drawbox, which draws them in the default border attribute.
+// Border boxes. The box and separator characters of each border style,
+// and drawbox, which draws a box in the default border attribute.
 #include "screen/boxes.h"
 
 #include "screen/wintable.h"
@@ -25,6 +25,40 @@ BoxChars box_chars(int style) {
             const int c = style & 0xFF;  // custom: the low byte everywhere
             return {c, c, c, c, c, c};
         }
+    }
+}
+
+LineChars hline_chars(int style) {
+    switch (style) {
+        case 1:
+            return {195, 196, 180};
+        case 2:
+            return {198, 205, 181};
+        case 3:
+            return {204, 205, 185};
+        case 4:
+            return {199, 196, 182};
+        case 5:
+            return {'+', '-', '+'};
+        default:
+            return {style & 0xFF, style & 0xFF, style & 0xFF};
+    }
+}
+
+LineChars vline_chars(int style) {
+    switch (style) {
+        case 1:
+            return {194, 179, 193};
+        case 2:
+            return {209, 179, 207};
+        case 3:
+            return {203, 186, 202};
+        case 4:
+            return {210, 186, 208};
+        case 5:
+            return {'+', '|', '+'};
+        default:
+            return {style & 0xFF, style & 0xFF, style & 0xFF};
     }
 }
 

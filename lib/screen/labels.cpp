@@ -13,44 +13,6 @@ using scr::table;
 
 namespace {
 
-struct Line {
-    int first, middle, last;
-};
-
-Line horizontal(int style) {
-    switch (style) {
-        case 1:
-            return {195, 196, 180};
-        case 2:
-            return {198, 205, 181};
-        case 3:
-            return {204, 205, 185};
-        case 4:
-            return {199, 196, 182};
-        case 5:
-            return {'+', '-', '+'};
-        default:
-            return {style & 0xFF, style & 0xFF, style & 0xFF};
-    }
-}
-
-Line vertical(int style) {
-    switch (style) {
-        case 1:
-            return {194, 179, 193};
-        case 2:
-            return {209, 179, 207};
-        case 3:
-            return {203, 186, 202};
-        case 4:
-            return {210, 186, 208};
-        case 5:
-            return {'+', '|', '+'};
-        default:
-            return {style & 0xFF, style & 0xFF, style & 0xFF};
-    }
-}
-
 // Runs draw() with the default border attribute set to w's bordattr and
 // puts the previous value back afterwards.
 template <typename Draw>
@@ -81,7 +43,7 @@ void label(int w, const char* str, int position, bool title) {
 }  // namespace
 
 void hline(int row, int left, int right, int style) {
-    const Line l = horizontal(style);
+    const scr::LineChars l = scr::hline_chars(style);
     const int attr = table.defbord;
     gotoxy(row, left);
     vputc(l.first, attr);
@@ -90,7 +52,7 @@ void hline(int row, int left, int right, int style) {
 }
 
 void vline(int col, int top, int bottom, int style) {
-    const Line l = vertical(style);
+    const scr::LineChars l = scr::vline_chars(style);
     const int attr = table.defbord;
     gotoxy(top, col);
     vputc(l.first, attr);

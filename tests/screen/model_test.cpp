@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 
+#include "screen/boxes.h"
 #include "screen_util.h"
 
 namespace {
@@ -27,73 +28,11 @@ int env_int(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// The monochrome mapping, written out again for the model.
-int mono_map(int a) {
-    const int fg = a & 7, bg = (a >> 4) & 7;
-    int c;
-    if (fg == 7)
-        c = 0x07;
-    else if (fg == 0)
-        c = bg == 0 ? 0x00 : 0x70;
-    else
-        c = bg == 7 ? 0x70 : 0x07;
-    return (a & 0x88) | c;
-}
-
-struct Box {
-    int tl, tr, bl, br, h, v;
-};
-Box box_of(int style) {
-    switch (style) {
-        case 1:
-            return {218, 191, 192, 217, 196, 179};
-        case 2:
-            return {213, 184, 212, 190, 205, 179};
-        case 3:
-            return {201, 187, 200, 188, 205, 186};
-        case 4:
-            return {214, 183, 211, 189, 196, 186};
-        case 5:
-            return {'+', '+', '+', '+', '-', '|'};
-        default:
-            return {style & 255, style & 255, style & 255, style & 255, style & 255, style & 255};
-    }
-}
-struct Sep {
-    int first, mid, last;
-};
-Sep hsep(int style) {
-    switch (style) {
-        case 1:
-            return {195, 196, 180};
-        case 2:
-            return {198, 205, 181};
-        case 3:
-            return {204, 205, 185};
-        case 4:
-            return {199, 196, 182};
-        case 5:
-            return {'+', '-', '+'};
-        default:
-            return {style & 255, style & 255, style & 255};
-    }
-}
-Sep vsep(int style) {
-    switch (style) {
-        case 1:
-            return {194, 179, 193};
-        case 2:
-            return {209, 179, 207};
-        case 3:
-            return {203, 186, 202};
-        case 4:
-            return {210, 186, 208};
-        case 5:
-            return {'+', '|', '+'};
-        default:
-            return {style & 255, style & 255, style & 255};
-    }
-}
+// The character tables and the monochrome mapping have tests of their
+// own; the model takes them from the library and checks the stacking.
+using zf::scr::box_chars;
+using zf::scr::hline_chars;
+using zf::scr::vline_chars;
 
 // One window of the model: its rectangle, its settings and its own picture.
 struct MWin {
@@ -112,14 +51,16 @@ struct MWin {
         pic[2 * (r * width() + c) + 1] = static_cast<unsigned char>(at);
     }
     void frame() {
-        const Box x = box_of(style);
+        const zf::scr::BoxChars x = box_chars(style);
         const int h = height(), w = width();
-        for (int c = 1; c < w - 1; ++c) set(0, c, x.h, bordattr), set(h - 1, c, x.h, bordattr);
-        for (int r = 1; r < h - 1; ++r) set(r, 0, x.v, bordattr), set(r, w - 1, x.v, bordattr);
-        set(0, 0, x.tl, bordattr);
-        set(0, w - 1, x.tr, bordattr);
-        set(h - 1, 0, x.bl, bordattr);
-        set(h - 1, w - 1, x.br, bordattr);
+        for (int c = 1; c < w - 1; ++c)
+            set(0, c, x.horizontal, bordattr), set(h - 1, c, x.horizontal, bordattr);
+        for (int r = 1; r < h - 1; ++r)
+            set(r, 0, x.vertical, bordattr), set(r, w - 1, x.vertical, bordattr);
+        set(0, 0, x.top_left, bordattr);
+        set(0, w - 1, x.top_right, bordattr);
+        set(h - 1, 0, x.bottom_left, bordattr);
+        set(h - 1, w - 1, x.bottom_right, bordattr);
     }
     void clamp() {
         row = std::min(row, wrows());
@@ -201,7 +142,10 @@ public:
         return s;
     }
 
-    int map(int a) const { return mono_ ? mono_map(a) : a; }
+    int map(int a) const {
+        if (mono_) zf::monoattr(&a);
+        return a;
+    }
 
     std::vector<int> stack_;  // lowest first
     std::map<int, MWin> wins_;
@@ -518,19 +462,19 @@ std::string run_seed(unsigned seed, bool mono, int mscroll, int ops, Stats& stat
                 what << "whline(" << w << "," << at << ")";
                 m.raise(w);
                 zf::whline(w, at);
-                const Sep s = hsep(x.style);
+                const zf::scr::LineChars s = hline_chars(x.style);
                 const int r = at + x.b;
                 x.set(r, 0, s.first, x.bordattr);
-                for (int c = 1; c < x.width() - 1; ++c) x.set(r, c, s.mid, x.bordattr);
+                for (int c = 1; c < x.width() - 1; ++c) x.set(r, c, s.middle, x.bordattr);
                 x.set(r, x.width() - 1, s.last, x.bordattr);
             } else if (!horizontal && x.height() >= 2) {
                 what << "wvline(" << w << "," << at << ")";
                 m.raise(w);
                 zf::wvline(w, at);
-                const Sep s = vsep(x.style);
+                const zf::scr::LineChars s = vline_chars(x.style);
                 const int c = at + x.b;
                 x.set(0, c, s.first, x.bordattr);
-                for (int r = 1; r < x.height() - 1; ++r) x.set(r, c, s.mid, x.bordattr);
+                for (int r = 1; r < x.height() - 1; ++r) x.set(r, c, s.middle, x.bordattr);
                 x.set(x.height() - 1, c, s.last, x.bordattr);
             } else {
                 what << "(no separator fits window " << w << ")";

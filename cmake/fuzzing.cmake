@@ -1,0 +1,21 @@
+# libFuzzer targets: built only by clang with ZENFOLD_FUZZ on.
+set(ZENFOLD_FUZZING OFF)
+if(ZENFOLD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(ZENFOLD_FUZZING ON)
+endif()
+
+# A copy of a library with coverage feedback and sanitizers, so the fuzzer
+# drives exactly the code the program runs.
+function(zenfold_fuzz_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_libraries(${name} PRIVATE zenfold_warnings)
+endfunction()
+
+function(zenfold_fuzzer name source library)
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${library} zenfold_warnings)
+endfunction()
