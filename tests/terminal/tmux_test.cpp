@@ -70,6 +70,10 @@ protected:
 
     std::string screen() { return tmux("capture-pane -p -t t"); }
 
+    // The program has drawn its whole screen once "Last key:", its last line, shows:
+    // frames are sent while drawing, so an earlier line proves nothing under load.
+    std::string wait_drawn() { return wait_for("Last key:"); }
+
     // Waits for `text` to show; returns the screen.
     std::string wait_for(const std::string& text, bool present = true) {
         std::string s;
@@ -100,7 +104,7 @@ protected:
 
 TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
     start();
-    std::string s = wait_for("Zenfold machine self-test");
+    std::string s = wait_drawn();
     EXPECT_NE(s.find("mode 3 (colour)"), std::string::npos);
     const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
     EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
@@ -147,7 +151,7 @@ TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
 
 TEST_F(Tmux, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     start();
-    wait_for("Zenfold machine self-test");
+    wait_drawn();
     keys("C-c");
     const std::string s = wait_for("[done]");
     EXPECT_NE(s.find("[exit 130]"), std::string::npos) << s;
@@ -157,13 +161,13 @@ TEST_F(Tmux, CtrlCEndsTheProgramAndRestoresTheTerminal) {
 
 TEST_F(Tmux, SmallTerminalShowsNoticeAndTheScreenComesBack) {
     start();
-    wait_for("Zenfold machine self-test");
+    wait_drawn();
     tmux("resize-window -t t -x 60 -y 20");
     std::string s = wait_for("80 x 25");
     EXPECT_NE(s.find("60 x 20"), std::string::npos) << s;
     EXPECT_EQ(s.find("self-test"), std::string::npos) << s;
     tmux("resize-window -t t -x 80 -y 25");
-    s = wait_for("Zenfold machine self-test");
+    s = wait_drawn();
     EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
     EXPECT_EQ(s.find("80 x 25"), std::string::npos) << s;
     keys("F1");
@@ -172,7 +176,7 @@ TEST_F(Tmux, SmallTerminalShowsNoticeAndTheScreenComesBack) {
 
 TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
     start("NO_COLOR=1");
-    const std::string s = wait_for("Zenfold machine self-test");
+    const std::string s = wait_drawn();
     EXPECT_NE(s.find("mode 7 (monochrome)"), std::string::npos) << s;
     zftest::Emulator emu;
     colours(emu);
@@ -188,7 +192,7 @@ TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
 TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
     const std::string file = "/tmp/" + socket + ".prn";
     start("ZENFOLD_PRINTER=" + file);
-    wait_for("Zenfold machine self-test");
+    wait_drawn();
     keys("p");
     wait_for("Last key: 112");
     keys("q");
@@ -200,7 +204,7 @@ TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
 
 TEST_F(Tmux, PrinterThatCannotBeOpenedAsksAbortRetryIgnore) {
     start("ZENFOLD_PRINTER=/nonexistent-zf/prn.txt");
-    wait_for("Zenfold machine self-test");
+    wait_drawn();
     keys("p");
     std::string s = wait_for("Abort, Retry, Ignore?");
     EXPECT_NE(s.find("Not ready error writing device PRN"), std::string::npos) << s;
