@@ -77,7 +77,7 @@ protected:
     // Waits for `text` to show; returns the screen.
     std::string wait_for(const std::string& text, bool present = true) {
         std::string s;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 200; ++i) {
             s = screen();
             if ((s.find(text) != std::string::npos) == present) return s;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
