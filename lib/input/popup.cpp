@@ -50,26 +50,22 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     draw_string(strings, 0, highlight_attr);
     gotoxy(30, 0);
 
-    // Up and Down count only as extended keys: a typed 'H' or 'P' shares
-    // their codes and rings the bell like every other letter.
-    bool escaped = false;
+    // An extended key's scan code takes the key's place, so a typed 'H' or
+    // 'P' moves the bar like Up or Down, and Alt-D like Space.
+    int key;
     for (;;) {
-        int key = pc::getch();
-        const bool extended = key == 0;
-        if (extended) key = pc::getch();
-        if (!extended && (key == 27 || key == 13)) {
-            escaped = key == 27;
-            break;
-        }
-        if (extended ? key == 72 : key == 8)
+        key = pc::getch();
+        if (key == 0) key = pc::getch();
+        if (key == 27 || key == 13) break;
+        if (key == 72 || key == 8)
             move_bar(strings, bar == 0 ? count - 1 : bar - 1);
-        else if (extended ? key == 80 : key == 32)
+        else if (key == 80 || key == 32)
             move_bar(strings, bar == count - 1 ? 0 : bar + 1);
         else
             console_bell();
     }
     wclose(list_window);
-    return escaped ? -1 : bar;
+    return key == 27 ? -1 : bar;
 }
 
 void popcolor(int normal, int highlight) {
