@@ -78,13 +78,17 @@ TEST(Clock, WaitingKeyEndsDelayAndIsReturned) {
     EXPECT_EQ(h.keys_left(), 0);
 }
 
-TEST(Clock, ExtendedKeyEndsDelayWhole) {
+TEST(Clock, ExtendedKeyEndsDelayTakingOnlyItsZero) {
     auto& h = pc::headless();
     h.scan(72);
     h.key('z');
+    long start = h.now_ms();
     EXPECT_EQ(zf::delay(100), 0);
-    // The scan code went with the 0; the next reader sees the next key.
+    // The scan code stays behind for the next reader, and ends its wait too.
+    EXPECT_EQ(zf::delay(100), 72);
     EXPECT_EQ(zf::delay(100), 'z');
+    EXPECT_EQ(h.now_ms(), start);
+    EXPECT_EQ(h.keys_left(), 0);
 }
 
 TEST(Clock, TimerCountsTicksSinceThePreviousCall) {
