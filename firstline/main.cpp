@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -47,12 +48,18 @@ int run(const char* source_name, const char* output_name) {
     // A delayed write error may only show at close.
     if (::close(out.fd) != 0) return fail(grent::write_error_message);
     ::close(in);
-    return grent::write_all(STDOUT_FILENO, grent::success_message) ? 0 : 1;
+    // The copy is done and whole; a message that cannot be shown does not undo it.
+    grent::write_all(STDOUT_FILENO, grent::success_message);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader leaving a pipe or a file reaching its size limit is a failed
+    // write, to be reported like any other rather than end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc != 3) return fail(grent::help_text);
     return run(argv[1], argv[2]);
 }

@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "line_cases.h"
@@ -146,6 +152,52 @@ TEST(GrentCli, WriteErrorIsReported) {
     const auto run = run_grent({"a.c", "/dev/full"}, dir.path());
     EXPECT_EQ(run.output, kWriteError);
     EXPECT_EQ(run.exit_status, 1);
+}
+
+// run_grent limits files to 16 MB: past that a write fails as on a full disk.
+TEST(GrentCli, WriteErrorAtTheFileSizeLimitIsReported) {
+    grent_test::TempDir dir;
+    write_file(dir / "a.c", std::string(17 << 20, 'x') + "\n");
+    const auto run = run_grent({"a.c", "out"}, dir.path());
+    EXPECT_EQ(run.output, kWriteError);
+    EXPECT_EQ(run.exit_status, 1);
+}
+
+// A reader that goes away mid-copy is a failed write like any other, not
+// a silent death by signal.
+TEST(GrentCli, WriteErrorOnAClosedPipeIsReported) {
+    grent_test::TempDir dir;
+    write_file(dir / "a.c", std::string(4 << 20, 'x') + "\n");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const int reader = ::open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Takes the header, then leaves while the copy is still far from done.
+    std::jthread leaver([reader] {
+        pollfd ready{reader, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) == 1) {
+            char chunk[64];
+            [[maybe_unused]] const ssize_t got = ::read(reader, chunk, sizeof chunk);
+        }
+        ::close(reader);
+    });
+    const auto run = run_grent({"a.c", "pipe"}, dir.path());
+    leaver.join();
+    EXPECT_EQ(run.output, kWriteError);
+    EXPECT_EQ(run.exit_status, 1);
+}
+
+// The copy is complete and the output whole, so the run succeeded even if
+// its message could not be shown.
+TEST(GrentCli, LostSuccessMessageStillExitsZero) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    grent_test::TempDir dir;
+    write_file(dir / "a.c", "a\n b\n");
+    const std::string command =
+        "cd '" + dir.path().string() + "' && '" + grent_test::grent_path() + "' a.c out >/dev/full";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(dir / "out"), "GRENT Output File for A.C.\n\na\n");
 }
 
 // Reading a process's own memory at address 0 fails with an I/O error.
