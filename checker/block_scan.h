@@ -41,15 +41,15 @@ struct BlockScan {
         std::int64_t forcount;
         bool forseen;
 
-        explicit Quick(const ScanState& s) { load(s); }
-        void load(const ScanState& s) {
+        explicit Quick(const scanstate& s) { load(s); }
+        void load(const scanstate& s) {
             openparens = s.openparens;
             openbrackets = s.openbrackets;
             openbraces = s.openbraces;
             forcount = s.forcount;
             forseen = s.forseen;
         }
-        void store(ScanState& s) const {
+        void store(scanstate& s) const {
             s.parens += openparens - s.openparens;
             s.brackets += openbrackets - s.openbrackets;
             s.braces += openbraces - s.openbraces;
@@ -117,7 +117,7 @@ struct BlockScan {
     // history (zeros before the file's first byte); from d[n] on there are
     // 64 readable bytes whose values do not matter.
     template <bool Analyze>
-    static void run(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t n) {
+    static void run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n) {
         if (s.forlook) settle_for<Masks>(s, d[0]);
         std::size_t at = 0;
         while (at < n) {
@@ -134,7 +134,7 @@ struct BlockScan {
     // blocks at a time with the counters kept in Quick between them. Returns
     // where ordinary text ends (after the byte that left it), or where the
     // whole blocks end.
-    static std::size_t analysis_run(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t at,
+    static std::size_t analysis_run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t at,
                                     std::size_t n) {
         Quick quick(s);
         for (; at + 64 <= n; at += 64) {
@@ -157,7 +157,7 @@ struct BlockScan {
     // the state up to date; or 64 when none did, with the counters still in
     // `quick`.
     // (Inlined so that the counters stay in registers.)
-    [[gnu::always_inline]] static unsigned take_events(ScanState& s, Sink& out, Quick& quick,
+    [[gnu::always_inline]] static unsigned take_events(scanstate& s, Sink& out, Quick& quick,
                                                        const std::uint8_t* p, std::uint64_t events,
                                                        std::uint64_t& uncounted, std::size_t at,
                                                        std::size_t n) {
@@ -179,7 +179,7 @@ struct BlockScan {
     // An event of analysis mode that needs the full rules; true when it
     // left ordinary text. `here[1]` is read only when `more` says it is
     // part of the stream.
-    static bool slow_event(ScanState& s, Sink& out, const std::uint8_t* here, int c, bool more) {
+    static bool slow_event(scanstate& s, Sink& out, const std::uint8_t* here, int c, bool more) {
         if (c == '"' || c == '\'' || c == '*') {
             // The rules find nothing in a quote or the star of "/*", for the
             // same reason as in Quick::step.
@@ -195,7 +195,7 @@ struct BlockScan {
     // Scans the block at d + base from bit `pos` on; returns where to go on
     // (the next block, or further when quoted text ran past this one).
     template <bool Analyze>
-    static std::size_t scan_block(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t n,
+    static std::size_t scan_block(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n,
                                   std::size_t base, unsigned pos) {
         const std::uint8_t* p = d + base;
         const std::uint64_t valid =
@@ -275,7 +275,7 @@ struct BlockScan {
     }
 
     // The balances of the characters of ordinary text among `bits`.
-    static void add_balances(ScanState& s, const BlockMasks& m, std::uint64_t bits) {
+    static void add_balances(scanstate& s, const BlockMasks& m, std::uint64_t bits) {
         const std::int64_t parens = count(m.open_paren & bits) - count(m.close_paren & bits);
         const std::int64_t brackets = count(m.open_bracket & bits) - count(m.close_bracket & bits);
         const std::int64_t braces = count(m.open_brace & bits) - count(m.close_brace & bits);
@@ -288,7 +288,7 @@ struct BlockScan {
     }
 
     // Counts one balance character; false for any other.
-    static bool count_balance(ScanState& s, int c) {
+    static bool count_balance(scanstate& s, int c) {
         switch (c) {
             case '(':
                 ++s.parens, ++s.openparens;
@@ -314,7 +314,7 @@ struct BlockScan {
     }
 
     // Enters the text state that `c` opens: a quote, or the star of "/*".
-    static void enter(ScanState& s, int c) {
+    static void enter(scanstate& s, int c) {
         if (c == '"') {
             s.indouble = true;
             s.backslashes = 0;
@@ -330,7 +330,7 @@ struct BlockScan {
     // Quoted text is short, so it goes a byte at a time from d[i], counting
     // its newlines. Returns the index after the byte that ended it, or n if
     // it is still open.
-    static std::size_t quoted(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t i,
+    static std::size_t quoted(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t i,
                               std::size_t n) {
         const std::uint8_t quote = s.indouble ? '"' : '\'';
         for (; i < n; ++i) {

@@ -9,7 +9,7 @@
 namespace tolven {
 
 // One compiled variant of the block scan (see block_scan.h).
-using BlockRun = void (*)(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t n);
+using BlockRun = void (*)(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n);
 
 BlockRun portable_block_run(bool analyze);
 // nullptr where the build has no such variant.

@@ -63,7 +63,7 @@ void FastScanner::feed(std::span<const std::uint8_t> bytes) {
 }
 
 void FastScanner::finish() {
-    ScanState& s = state_;
+    scanstate& s = state_;
     const std::uint8_t* end = buffer_.data() + kHistory;
     s.c = kEof;
     s.prev1 = end[-1];
@@ -75,6 +75,23 @@ void FastScanner::finish() {
     if (s.analyze && !s.incomment && !s.insingle && !s.indouble) {
         apply_rules<FinishTag>(s, kEof, s.prev1, s.prev2, s.prev3, out_);
     }
+}
+
+bool scanfile(Source& stream, scanstate& state, Sink& out) {
+    FastScanner scanner(state.analyze, out);
+    for (;;) {
+        const std::span<std::uint8_t> space = scanner.space();
+        const std::size_t got = stream.read(space.data(), space.size());
+        scanner.scan(got);
+        if (stream.failed()) {
+            state = scanner.state();
+            return false;
+        }
+        if (got == 0) break;
+    }
+    scanner.finish();
+    state = scanner.state();
+    return true;
 }
 
 }  // namespace tolven

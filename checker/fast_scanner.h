@@ -8,6 +8,7 @@
 #include "block_variants.h"
 #include "scan_state.h"
 #include "sink.h"
+#include "source.h"
 
 namespace tolven {
 
@@ -36,18 +37,24 @@ public:
     // The end of the file.
     void finish();
 
-    const ScanState& state() const { return state_; }
+    const scanstate& state() const { return state_; }
 
 private:
     // Bytes of history kept before space(), and readable slack after it.
     static constexpr std::size_t kHistory = 64;
     static constexpr std::size_t kSlack = 64;
 
-    ScanState state_;
+    scanstate state_;
     Sink& out_;
     BlockRun run_;
     std::size_t chunk_;
     std::vector<std::uint8_t> buffer_;
 };
+
+// The scan of one open stream from its start to its end, with `state`
+// reset first (only `analyze` carries over). Messages go to `out` as they
+// arise; `state` is left as the end of the file finds it. False when a read
+// failed before the end, after the bytes read so far have been scanned.
+bool scanfile(Source& stream, scanstate& state, Sink& out);
 
 }  // namespace tolven

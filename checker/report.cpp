@@ -18,12 +18,12 @@ void count_line(Sink& out, std::int64_t value, std::string_view text) {
 
 }  // namespace
 
-std::int64_t error_count(const ScanState& s) {
+std::int64_t error_count(const scanstate& s) {
     return s.quoteerrors + magnitude(s.parens) + magnitude(s.braces) + magnitude(s.brackets) +
            (s.insingle ? 1 : 0) + (s.incomment ? 1 : 0) + (s.indouble ? 1 : 0);
 }
 
-void write_summary(const ScanState& s, Sink& out) {
+void write_summary(const scanstate& s, Sink& out) {
     if (s.parens > 0) count_line(out, s.parens, " too many ('s.\n");
     if (s.parens < 0) count_line(out, -s.parens, " too many )'s.\n");
     if (s.braces > 0) count_line(out, s.braces, " too many {'s.\n");
@@ -44,21 +44,14 @@ FileResult report_file(Source& in, std::string_view shown, bool analyze, Sink& o
     out.put(shown);
     out.put("\n\n");
 
-    FastScanner scanner(analyze, out);
-    for (;;) {
-        const std::span<std::uint8_t> space = scanner.space();
-        const std::size_t got = in.read(space.data(), space.size());
-        scanner.scan(got);
-        if (in.failed()) {
-            out.put("\nTOLVEN: Error Reading ");
-            out.put(shown);
-            out.put("\n");
-            return {0, true};
-        }
-        if (got == 0) break;
+    scanstate s;
+    s.analyze = analyze;
+    if (!scanfile(in, s, out)) {
+        out.put("\nTOLVEN: Error Reading ");
+        out.put(shown);
+        out.put("\n");
+        return {0, true};
     }
-    scanner.finish();
-    const ScanState& s = scanner.state();
 
     out.put("\n");
     write_summary(s, out);

@@ -16,10 +16,10 @@ struct FileResult {
 
 // The errors a finished scan counts: missing quotes, every unbalanced
 // character, and each comment or quoted text left open.
-std::int64_t error_count(const ScanState& s);
+std::int64_t error_count(const scanstate& s);
 
 // The end-of-file lines for what is still unbalanced or open.
-void write_summary(const ScanState& s, Sink& out);
+void write_summary(const scanstate& s, Sink& out);
 
 // One file's whole report, from its heading to its completion line, under
 // the name `shown`. A read error replaces the rest of the report with an

@@ -37,7 +37,7 @@ std::int64_t magnitude(std::int64_t value) {
 
 }  // namespace
 
-void diagnose(ScanState& s, int code, Sink& out) {
+void diagnose(scanstate& s, int code, Sink& out) {
     std::int64_t value = 0;
     if (code <= 6) {
         value = code == 5 ? magnitude(s.openparens) : s.openparens;
@@ -63,7 +63,7 @@ void diagnose(ScanState& s, int code, Sink& out) {
     }
 }
 
-void missing_quote(ScanState& s, Sink& out) {
+void missing_quote(scanstate& s, Sink& out) {
     out.put_line_mark(s.lineno);
     out.put(s.insingle ? "Missing single quote.  Diagnostics now inaccurate.\n"
                        : "Missing double quote.  Diagnostics now inaccurate.\n");

@@ -8,11 +8,11 @@ namespace tolven {
 // Writes analysis diagnostic `code` (1 to 15) for the current line and
 // resets the counter it reported, so that one stray character is reported
 // once rather than at every character after it.
-void diagnose(ScanState& s, int code, Sink& out);
+void diagnose(scanstate& s, int code, Sink& out);
 
 // Writes the missing-quote message for the open quoted text at a newline,
 // closes that text and counts the error.
-void missing_quote(ScanState& s, Sink& out);
+void missing_quote(scanstate& s, Sink& out);
 
 // Letters here are ASCII letters only; digits do not count.
 template <class Tag>
@@ -28,7 +28,7 @@ constexpr bool name_char(int ch) {
 // `Tag` only keeps each instruction-set variant of the scanner on its own
 // copy, so no copy compiled for a newer processor can stand in for another.
 template <class Tag>
-inline void apply_rules(ScanState& s, int c, int p1, int p2, int p3, Sink& out) {
+inline void apply_rules(scanstate& s, int c, int p1, int p2, int p3, Sink& out) {
     if (c == '{') {
         if (s.openbraces == 1) {
             if (s.openparens > 0) diagnose(s, 1, out);
@@ -83,7 +83,7 @@ inline void apply_rules(ScanState& s, int c, int p1, int p2, int p3, Sink& out) 
 // The look-ahead after "for": the keyword stands alone unless a name
 // character follows.
 template <class Tag>
-inline void settle_for(ScanState& s, int next) {
+inline void settle_for(scanstate& s, int next) {
     if (!name_char<Tag>(next)) s.forseen = true;
     s.forlook = false;
 }

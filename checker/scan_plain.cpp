@@ -23,7 +23,7 @@ private:
 };
 
 // One character inside quoted text; true when it is the closing quote.
-bool closes_quote(ScanState& s, int c, int quote) {
+bool closes_quote(scanstate& s, int c, int quote) {
     if (c == quote && s.backslashes % 2 == 0) return true;
     if (c == '\\') {
         ++s.backslashes;
@@ -34,7 +34,7 @@ bool closes_quote(ScanState& s, int c, int quote) {
     return false;
 }
 
-void count_ordinary(ScanState& s, int c) {
+void count_ordinary(scanstate& s, int c) {
     switch (c) {
         case '"':
             s.indouble = true;
@@ -81,8 +81,8 @@ void count_ordinary(ScanState& s, int c) {
 
 }  // namespace
 
-void scan_plain(std::span<const std::uint8_t> bytes, ScanState& s, Sink& out) {
-    ScanState fresh;
+void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out) {
+    scanstate fresh;
     fresh.analyze = s.analyze;
     s = fresh;
     ByteStream in(bytes);

@@ -12,6 +12,6 @@ namespace tolven {
 // one character of push-back, exactly as the rules read. It is the reference
 // that the block scanner is checked against; the program uses the block
 // scanner. `s` is reset first, keeping only `analyze`.
-void scan_plain(std::span<const std::uint8_t> bytes, ScanState& s, Sink& out);
+void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out);
 
 }  // namespace tolven

@@ -10,7 +10,7 @@ inline constexpr int kEof = -1;
 // Everything one file's scan knows; a fresh value starts each file, with
 // only `analyze` carried over. Counters are 64-bit so that long files and
 // large balances report their true values.
-struct ScanState {
+struct scanstate {
     bool analyze = false;
 
     // The current character and the three before it, as raw bytes (0 before

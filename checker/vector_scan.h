@@ -166,7 +166,7 @@ struct VectorScan {
 
     // From the block at `at` on, the blocks inside a comment that hold no
     // "*/"; returns where the first other block starts.
-    static std::size_t comment_run(ScanState& s, const std::uint8_t* d, std::size_t at,
+    static std::size_t comment_run(scanstate& s, const std::uint8_t* d, std::size_t at,
                                    std::size_t n) {
         Reg lines = V::zero();
         int blocks = 0;
@@ -191,7 +191,7 @@ struct VectorScan {
 
     // The same for ordinary text without analysis: blocks with no quote and
     // no "/*".
-    static std::size_t ordinary_run(ScanState& s, const std::uint8_t* d, std::size_t at,
+    static std::size_t ordinary_run(scanstate& s, const std::uint8_t* d, std::size_t at,
                                     std::size_t n) {
         Reg lines = V::zero(), parens = V::zero(), brackets = V::zero(), braces = V::zero();
         int blocks = 0;
@@ -235,7 +235,7 @@ struct VectorScan {
     }
 
     template <bool Analyze>
-    static void run(ScanState& s, Sink& out, const std::uint8_t* d, std::size_t n) {
+    static void run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n) {
         if (s.forlook) settle_for<Masks>(s, d[0]);
         std::size_t at = 0;
         while (at < n) {

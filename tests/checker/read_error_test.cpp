@@ -6,18 +6,22 @@
 #include <cstring>
 #include <string>
 
+#include "fast_scanner.h"
 #include "report.h"
+#include "scan_paths.h"
 
 namespace tolven_test {
 namespace {
 
-// Hands out `text` in pieces of at most `piece` bytes, then fails.
+// Hands out `text` in pieces of at most `piece` bytes, then fails (or,
+// with `fails` false, ends).
 class FailingSource : public tolven::Source {
 public:
-    FailingSource(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+    FailingSource(std::string text, std::size_t piece, bool fails = true)
+        : text_(std::move(text)), piece_(piece), fails_(fails) {}
     std::size_t read(std::uint8_t* into, std::size_t room) override {
         if (at_ == text_.size()) {
-            failed_ = true;
+            failed_ = fails_;
             return 0;
         }
         const std::size_t n = std::min({room, piece_, text_.size() - at_});
@@ -30,6 +34,7 @@ public:
 private:
     std::string text_;
     std::size_t piece_;
+    bool fails_;
     std::size_t at_ = 0;
     bool failed_ = false;
 };
@@ -58,6 +63,27 @@ TEST(TolvenReadError, FailureOnTheFirstRead) {
     EXPECT_EQ(out.text(),
               "\n        Checking and Analyzing NONE.C\n\n"
               "\nTOLVEN: Error Reading NONE.C\n");
+}
+
+// The scan of one stream starts from a fresh state, keeping only the mode,
+// and says whether it reached the end of the file.
+TEST(TolvenReadError, ScanfileTellsEndFromFailure) {
+    const std::string text = "for (a; b) {\n  s = \"x;\n  f(1;\n";
+    for (const bool fails : {false, true}) {
+        FailingSource in(text, 5, fails);
+        tolven::Sink out;
+        tolven::scanstate s;
+        s.analyze = true;
+        s.lineno = 7;  // left over from an earlier file
+        s.parens = 3;
+        s.incomment = true;
+        EXPECT_EQ(tolven::scanfile(in, s, out), !fails);
+        const ScanRun plain = run_plain(text, true);
+        EXPECT_EQ(out.text(), plain.messages);
+        if (!fails) {
+            EXPECT_EQ(describe(s), plain.state);
+        }
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct ScanRun {
     std::string state;  // every field the report or the rules read, as text
 };
 
-inline std::string describe(const tolven::ScanState& s) {
+inline std::string describe(const tolven::scanstate& s) {
     std::string text;
     auto add = [&](const char* name, std::int64_t value) {
         text += name;
@@ -56,7 +56,7 @@ inline std::span<const std::uint8_t> bytes_of(std::string_view text) {
 
 inline ScanRun run_plain(std::string_view text, bool analyze) {
     tolven::Sink out;
-    tolven::ScanState s;
+    tolven::scanstate s;
     s.analyze = analyze;
     tolven::scan_plain(bytes_of(text), s, out);
     return {out.text(), describe(s)};
