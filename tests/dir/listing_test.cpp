@@ -19,7 +19,7 @@ constexpr int kTop = 10, kLeft = 13, kBottom = 20, kRight = 67;
 constexpr int kInnerTop = 11, kInnerLeft = 14, kInnerRows = 9, kInnerCols = 53;
 constexpr unsigned char kHoriz = 196, kVert = 179, kTopRight = 191;
 const char kMessage[] = "[ Press a Key or ESC to Quit ]";
-constexpr int kMessageCol = 25;  // centred: 13 + (55 + 1 - 30) / 2
+constexpr int kMessageCol = 25;  // centred: 13 + (52 + 3 - 30) / 2, 52 the last inner column
 
 struct Key {
     int code;
