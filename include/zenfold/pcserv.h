@@ -18,8 +18,8 @@ void tonetick();
 void getdate(int* day, int* month, int* year);
 void gettime(int* hour, int* minute, int* second, int* hundredths);
 long timer();
-// Returns the key that ended the wait, or -1. Of an extended key only the 0
-// is read and returned; its scan code is left for the next reader.
+// Returns the key that ended the wait, or -1. An extended key is taken
+// whole (its scan code too) and returned as 0.
 int delay(int hundredths);
 int leapyear(int year);
 int monthdays(int month, int year);

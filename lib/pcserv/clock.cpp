@@ -63,8 +63,11 @@ int delay(int hundredths) {
         }
     }
     if (!pc::kbhit()) return -1;
-    // Of an extended key only the 0 is read; its scan code stays waiting.
-    return pc::getch();
+    int key = pc::getch();
+    // An extended key is taken whole: its scan code left behind would reach
+    // the next reader as an ordinary key.
+    if (key == 0) pc::getch();
+    return key;
 }
 
 }  // namespace zf

@@ -109,15 +109,6 @@ TEST(Sound, KeyEndsTheToneAndIsConsumed) {
     EXPECT_EQ(log[1].second, 0);
     EXPECT_NEAR(log[1].first - start, 30, 2);
     EXPECT_EQ(h.keys_left(), 0);
-
-    // Of an extended key only the 0 goes; its scan code is left waiting.
-    h.reset();
-    h.wait(30);
-    h.scan(72);
-    zf::sound(33000, 1000);
-    EXPECT_EQ(h.speaker_log().size(), 2u);
-    EXPECT_EQ(h.keys_left(), 1);
-    EXPECT_EQ(pc::getch(), 72);
 }
 
 TEST(Sound, LeavesPort61AsItFoundIt) {

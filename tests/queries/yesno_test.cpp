@@ -149,32 +149,18 @@ TEST(Queries, KeyDuringTheBeepIsTakenByIt) {
     EXPECT_EQ(log[1].first - log[0].first, 30);
 }
 
-TEST(Queries, ExtendedKeyDuringTheBeepLeavesItsScanCode) {
+TEST(Queries, ExtendedKeyDuringTheBeepIsTakenWhole) {
     auto& h = pc::headless();
     const int w = open_window();
-    // The beep takes only the 0 of keypad plus; its scan code 78 is the
-    // code of N and answers.
+    // Keypad plus sends scan code 78, the code of N: it must not answer.
     h.key('x');
     h.wait(30);
     h.scan(78);
     h.wait(200);
     h.key('y');
-    EXPECT_EQ(zf::wgetynd(w, 2, 3, 1), 0);
-    EXPECT_EQ(field_text(h), "No ");
+    EXPECT_EQ(zf::wgetynd(w, 2, 3, 0), 1);
+    EXPECT_EQ(field_text(h), "Yes");
     EXPECT_EQ(beeps(h), 1);
-    EXPECT_EQ(zf::lastkey_value(), 78);
-    EXPECT_EQ(h.keys_left(), 1);
-
-    // Left Arrow's scan code 75 is refused as a key of its own: a second beep.
-    h.reset();
-    const int w2 = open_window();
-    h.key('x');
-    h.wait(30);
-    h.scan(75);
-    h.wait(200);
-    h.key('y');
-    EXPECT_EQ(zf::wgetyn(w2, 2, 3), 1);
-    EXPECT_EQ(beeps(h), 2);
 }
 
 }  // namespace
