@@ -50,19 +50,26 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     draw_string(strings, 0, highlight_attr);
     gotoxy(30, 0);
 
-    // An extended key's scan code takes the key's place, so a typed 'H' or
-    // 'P' moves the bar like Up or Down, and Alt-D like Space.
+    // The bar keys are read as the menus read them: an extended key's scan
+    // code, or a plain Backspace or Space, moves the bar. A typed 'H' or 'P'
+    // shares Up's and Down's codes but is a letter, and rings the bell like
+    // every other letter.
     int key;
     for (;;) {
         key = pc::getch();
-        if (key == 0) key = pc::getch();
         if (key == 27 || key == 13) break;
-        if (key == 72 || key == 8)
-            move_bar(strings, bar == 0 ? count - 1 : bar - 1);
-        else if (key == 80 || key == 32)
-            move_bar(strings, bar == count - 1 ? 0 : bar + 1);
-        else
-            console_bell();
+        if (key == 0 || key == 8 || key == 32) {
+            if (key == 0) key = pc::getch();
+            if (key == 72 || key == 8) {
+                move_bar(strings, bar == 0 ? count - 1 : bar - 1);
+                continue;
+            }
+            if (key == 80 || key == 32) {
+                move_bar(strings, bar == count - 1 ? 0 : bar + 1);
+                continue;
+            }
+        }
+        console_bell();
     }
     wclose(list_window);
     return key == 27 ? -1 : bar;

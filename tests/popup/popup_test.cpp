@@ -106,11 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"up_then_down", {Up, Down, Enter}, 0, 0},
                       BarCase{"esc", {Esc}, -1, 0}, BarCase{"esc_after_move", {Down, Esc}, -1, 0},
                       BarCase{"other_keys_ring", {'a', Tab, Left, Right, F1, Down, Enter}, 1, 5},
-                      // An extended key's scan code stands in for the key itself, so
-                      // typed 'H' and 'P' move the bar like Up and Down, and Alt-D
-                      // (scan code 32) like Space.
-                      BarCase{"letter_h_moves_up", {'H', Enter}, 5, 0},
-                      BarCase{"letter_p_moves_down", {'P', 'P', Enter}, 2, 0},
+                      // 'H' and 'P' share Up's and Down's codes but are letters.
+                      BarCase{"letters_h_p_ring", {'H', 'P', Enter}, 0, 2},
+                      // Alt-D's scan code is Space's code, as in the menus.
                       BarCase{"alt_d_moves_down", {AltD, Enter}, 1, 0}));
 
 TEST_F(PopupTest, BarMovesTheHighlight) {
