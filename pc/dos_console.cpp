@@ -9,9 +9,9 @@ namespace pc {
 namespace {
 
 void line_feed(Machine& m) {
-    if (m.cur_row < 24) {
-        ++m.cur_row;
-    } else if (m.cur_row == 24) {
+    if (video_cursor().row < 24) {
+        ++video_cursor().row;
+    } else if (video_cursor().row == 24) {
         std::copy_n(m.vram.begin() + 160, 24 * 160, m.vram.begin());
         for (int c = 0; c < 80; ++c) {
             m.vram[24 * 160 + c * 2] = 0x20;
@@ -28,26 +28,27 @@ void console_out(std::uint8_t ch) {
     m.console_log += static_cast<char>(ch);
     switch (ch) {
         case '\r':
-            m.cur_col = 0;
+            video_cursor().col = 0;
             break;
         case '\n':
             line_feed(m);
             break;
         case '\b':
-            if (m.cur_col > 0) --m.cur_col;
+            if (video_cursor().col > 0) --video_cursor().col;
             break;
         case 7:
             ++m.bells;
             host().bell();
             break;
         default:
-            if (m.cur_col >= 80) {
-                m.cur_col = 0;
+            if (video_cursor().col >= 80) {
+                video_cursor().col = 0;
                 line_feed(m);
             }
-            if (m.cur_row < 25) m.vram[m.cur_row * 160 + m.cur_col * 2] = ch;
-            if (++m.cur_col >= 80) {
-                m.cur_col = 0;
+            if (video_cursor().row < 25)
+                m.vram[video_cursor().row * 160 + video_cursor().col * 2] = ch;
+            if (++video_cursor().col >= 80) {
+                video_cursor().col = 0;
                 line_feed(m);
             }
             break;

@@ -165,11 +165,11 @@ std::string Headless::dump() const {
 }
 
 std::pair<int, int> Headless::cursor() const {
-    return {machine().cur_row, machine().cur_col};
+    return {video_cursor().row, video_cursor().col};
 }
 
 bool Headless::cursor_visible() const {
-    return !machine().cursor_hidden();
+    return !cursor_hidden();
 }
 
 void Headless::set_mode(int mode) {

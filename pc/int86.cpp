@@ -7,9 +7,9 @@ void bios_time(Regs& r);
 void bios_print_screen();
 void dos_call(Regs& r);
 
-void int86(int number, Regs& r) {
+void detail::int86_other(int number, Regs& r) {
     ensure_host();
-    if (number == 0x10) return bios_video(r);  // by far the most used
+    if (number == 0x10) return bios_video(r);
     switch (number) {
         case 0x05:
             bios_print_screen();

@@ -52,8 +52,7 @@ struct Machine {
     std::array<std::uint8_t, 65536> vram{};
     std::array<std::uint8_t, 65536> unmapped{};  // the segment the adapter does not decode
     int mode = 3;
-    std::uint8_t cur_row = 0, cur_col = 0;
-    std::uint8_t cur_start = 6, cur_end = 7;
+    // The page-0 cursor is detail::video, beside the page pointer.
 
     // Ports.
     std::uint8_t mode_ctl = 0x29;  // 3D8h: bit 3 enables video
@@ -76,13 +75,19 @@ struct Machine {
     std::string console_log;  // every byte DOS console output was given
 
     bool video_on() const { return mode == 7 || (mode_ctl & 0x08) != 0; }
-    bool cursor_hidden() const { return (cur_start & 0x20) != 0 || cur_row >= 25 || cur_col >= 80; }
 };
 
 // Inline: every port read and BIOS call goes through it.
 extern Machine the_machine;
 inline Machine& machine() {
     return the_machine;
+}
+inline detail::Video& video_cursor() {
+    return detail::video;
+}
+inline bool cursor_hidden() {
+    const detail::Video& c = video_cursor();
+    return (c.start & 0x20) != 0 || c.row >= 25 || c.col >= 80;
 }
 // Inline: every service asks it first.
 extern bool the_host_installed;

@@ -24,8 +24,54 @@ struct Regs {
     void set_dx(std::uint16_t v) { dl = v & 0xFF, dh = v >> 8; }
 };
 
+namespace detail {
+// The shown page of video memory and the page-0 cursor, inline: text output
+// makes three video calls for every character (read the cursor, write the
+// character, move the cursor), and out of line the calls cost more than the
+// work they do.
+struct Video {
+    std::uint8_t* page = nullptr;  // the 4000 shown bytes; null until a host is installed
+    // Byte values, each in a word of its own: the byte stores of one call
+    // and the loads of the next then never overlap in part, which would
+    // stall every load until the stores retire.
+    int row = 0, col = 0;
+    int start = 6, end = 7;  // cursor type
+};
+extern Video video;
+
+// Int 10h function 09h: CX copies of AL in attribute BL from the cursor on,
+// row after row, never past the last cell; the cursor stays.
+inline void video_write(const Regs& r) {
+    int at = video.row * 80 + video.col;
+    for (int n = r.cx(); n > 0 && at < 2000; --n, ++at) {
+        video.page[2 * at] = r.al;
+        video.page[2 * at + 1] = r.bl;
+    }
+}
+
+void int86_other(int number, Regs& regs);
+}  // namespace detail
+
 // Software interrupt: 05h print screen, 10h video, 1Ah time of day, 21h DOS.
-void int86(int number, Regs& regs);
+inline void int86(int number, Regs& r) {
+    // Video functions 03h, 09h and 02h here; everything else, and any call
+    // before the host is installed, out of line.
+    if (number == 0x10 && detail::video.page != nullptr) {
+        if (r.ah == 0x03) {
+            r.dh = static_cast<std::uint8_t>(detail::video.row);
+            r.dl = static_cast<std::uint8_t>(detail::video.col);
+            r.ch = static_cast<std::uint8_t>(detail::video.start);
+            r.cl = static_cast<std::uint8_t>(detail::video.end);
+            return;
+        }
+        if (r.ah == 0x09) return detail::video_write(r);
+        if (r.ah == 0x02) {
+            if (r.bh == 0) detail::video.row = r.dh, detail::video.col = r.dl;
+            return;
+        }
+    }
+    detail::int86_other(number, r);
+}
 
 // Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
 // The segment the adapter does not decode reads and writes a scratch area

@@ -76,11 +76,11 @@ void gotoxy(int row, int col) {
     pc::int86(0x10, r);
 }
 
-void vcell(int ch, int attr) {
-    vfill(ch, attr, 1);
-}
+namespace {
 
-void vfill(int ch, int attr, int count) {
+// BIOS write character and attribute; inline here, as vputc makes this
+// call for every character of window text.
+inline void write_cells(int ch, int attr, int count) {
     pc::Regs r;
     r.ah = 0x09;
     r.al = lo(ch);
@@ -90,13 +90,23 @@ void vfill(int ch, int attr, int count) {
     pc::int86(0x10, r);
 }
 
+}  // namespace
+
+void vcell(int ch, int attr) {
+    write_cells(ch, attr, 1);
+}
+
+void vfill(int ch, int attr, int count) {
+    write_cells(ch, attr, count);
+}
+
 void vputc(int ch, int attr) {
     pc::Regs r;
     r.ah = 0x03;
     r.bh = 0;
     pc::int86(0x10, r);
     const int row = r.dh, col = r.dl;
-    vcell(ch, attr);
+    write_cells(ch, attr, 1);
     gotoxy(row, col + 1);
 }
 

@@ -169,9 +169,9 @@ private:
         term::Frame f;
         f.vram = m.vram.data();
         f.mode = m.mode;
-        f.cursor_row = m.cur_row, f.cursor_col = m.cur_col;
-        f.cursor_start = m.cur_start, f.cursor_end = m.cur_end;
-        f.cursor_hidden = m.cursor_hidden();
+        f.cursor_row = video_cursor().row, f.cursor_col = video_cursor().col;
+        f.cursor_start = video_cursor().start, f.cursor_end = video_cursor().end;
+        f.cursor_hidden = cursor_hidden();
         f.blink = (m.mode_ctl & 0x20) != 0;
         if (term_->present(f)) last_frame_us_ = now;
     }

@@ -10,7 +10,7 @@
 namespace {
 
 std::pair<int, int> shape() {
-    return {pc::machine().cur_start, pc::machine().cur_end};
+    return {pc::video_cursor().start, pc::video_cursor().end};
 }
 
 TEST(CursorShape, NormalDependsOnTheVideoMode) {

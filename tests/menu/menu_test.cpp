@@ -164,8 +164,8 @@ TEST_F(MenuTest, IdleFunctionRunsOnceBeforeEachKey) {
     EXPECT_EQ(idle_calls, (std::vector<int>{6, 4, 3, 1}));
     EXPECT_FALSE(idle_saw_cursor);
     EXPECT_TRUE(h.cursor_visible());
-    EXPECT_EQ(pc::machine().cur_start, 6);
-    EXPECT_EQ(pc::machine().cur_end, 7);
+    EXPECT_EQ(pc::video_cursor().start, 6);
+    EXPECT_EQ(pc::video_cursor().end, 7);
 
     zf::pmidle(nullptr);
     idle_calls.clear();
