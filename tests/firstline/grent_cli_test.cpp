@@ -145,22 +145,27 @@ TEST(GrentCli, FailuresAreReportedWithStatusOne) {
     }
 }
 
+// Writes that fail as on a full disk: /dev/full, and a file past the 16 MB
+// size limit run_grent sets.
 TEST(GrentCli, WriteErrorIsReported) {
-    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    grent_test::TempDir dir;
-    write_file(dir / "a.c", "a\n");
-    const auto run = run_grent({"a.c", "/dev/full"}, dir.path());
-    EXPECT_EQ(run.output, kWriteError);
-    EXPECT_EQ(run.exit_status, 1);
-}
-
-// run_grent limits files to 16 MB: past that a write fails as on a full disk.
-TEST(GrentCli, WriteErrorAtTheFileSizeLimitIsReported) {
-    grent_test::TempDir dir;
-    write_file(dir / "a.c", std::string(17 << 20, 'x') + "\n");
-    const auto run = run_grent({"a.c", "out"}, dir.path());
-    EXPECT_EQ(run.output, kWriteError);
-    EXPECT_EQ(run.exit_status, 1);
+    struct Case {
+        const char* name;
+        std::string source;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"DevFull", "a\n", "/dev/full"},
+        {"FileSizeLimit", std::string(17 << 20, 'x') + "\n", "out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.output == std::string("/dev/full") && ::access("/dev/full", W_OK) != 0) continue;
+        grent_test::TempDir dir;
+        write_file(dir / "a.c", c.source);
+        const auto run = run_grent({"a.c", c.output}, dir.path());
+        EXPECT_EQ(run.output, kWriteError);
+        EXPECT_EQ(run.exit_status, 1);
+    }
 }
 
 // A reader that goes away mid-copy is a failed write like any other, not
