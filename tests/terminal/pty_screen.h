@@ -52,7 +52,9 @@ public:
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(quiet_ms));
             std::lock_guard<std::mutex> lock(mu);
-            if (out.size() == seen) {
+            // Quiet, and nothing left unread: a busy machine may keep the
+            // reader from running for longer than the quiet time.
+            if (out.size() == seen && !readable(0)) {
                 std::string fresh = out.substr(taken);
                 taken = out.size();
                 return fresh;
@@ -78,13 +80,19 @@ private:
     void drain() {
         char buf[8192];
         while (!stop) {
-            pollfd p{master, POLLIN, 0};
-            if (poll(&p, 1, 10) <= 0) continue;
+            if (!readable(10)) continue;
+            // Read under the lock, so that settle never sees bytes that
+            // have left the terminal but are not in `out` yet.
+            std::lock_guard<std::mutex> lock(mu);
             const ssize_t n = read(master, buf, sizeof buf);
             if (n <= 0) continue;
-            std::lock_guard<std::mutex> lock(mu);
             out.append(buf, static_cast<std::size_t>(n));
         }
+    }
+
+    bool readable(int timeout_ms) const {
+        pollfd p{master, POLLIN, 0};
+        return poll(&p, 1, timeout_ms) > 0 && (p.revents & POLLIN) != 0;
     }
 
     std::atomic<bool> stop{false};
