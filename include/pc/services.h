@@ -70,7 +70,11 @@ inline void int86(int number, Regs& r) {
             return;
         }
     }
-    detail::int86_other(number, r);
+    // Through a copy, so that the caller's registers never have their
+    // address taken and can live in machine registers on the inline path.
+    Regs copy = r;
+    detail::int86_other(number, copy);
+    r = copy;
 }
 
 // Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
