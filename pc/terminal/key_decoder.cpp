@@ -138,90 +138,121 @@ bool KeyDecoder::pump(EventSource& src, int timeout_ms, std::deque<int>& out) {
     resized_ = false;
     Event e;
     if (src.next(e, timeout_ms)) {
-        do handle(e, src, out);
+        // A step that read one event too many hands it back in `e`: a loop,
+        // not a recursion, so a long paste of broken sequences cannot
+        // exhaust the stack.
+        do
+            while (handle(e, src, out, e)) {
+            }
         while (src.next(e, 0));
     }
     return resized_;
 }
 
-void KeyDecoder::handle(const Event& e, EventSource& src, std::deque<int>& out) {
+bool KeyDecoder::handle(Event e, EventSource& src, std::deque<int>& out, Event& next) {
     switch (e.named) {
         case Named::none:
             break;
         case Named::enter:
             out.push_back(13);
-            return;
+            return false;
         case Named::backspace:
             out.push_back(8);
-            return;
+            return false;
         case Named::resize:
             resized_ = true;
-            return;
+            return false;
         default:
             if (int s = scan_code(e.named)) extended(out, s);
-            return;  // keys the PC has no code for are dropped
+            return false;  // keys the PC has no code for are dropped
     }
     const char32_t c = e.ch;
-    if (c == 27) return escape(src, out);
-    if (c == 127 || c == 8) return out.push_back(8);
-    if (c == 0) return extended(out, 3);  // Ctrl-@ as the PC gives it
-    if (c < 128) return out.push_back(static_cast<int>(c));
-    if (int code = unicode_to_cp437(c); code >= 0) out.push_back(code);
+    if (c == 27) return escape(src, out, next);
+    if (c == 127 || c == 8) {
+        out.push_back(8);
+    } else if (c == 0) {
+        extended(out, 3);  // Ctrl-@ as the PC gives it
+    } else if (c < 128) {
+        out.push_back(static_cast<int>(c));
+    } else if (int code = unicode_to_cp437(c); code >= 0) {
+        out.push_back(code);
+    }
+    return false;
 }
 
 // The keypad decoding hands over a lone Esc only after its escape delay,
 // so whatever already follows it was sent with it: an Alt key or a
 // sequence it did not recognise.
-void KeyDecoder::escape(EventSource& src, std::deque<int>& out) {
+bool KeyDecoder::escape(EventSource& src, std::deque<int>& out, Event& next) {
     Event n;
-    if (!src.next(n, 0)) return out.push_back(27);
+    if (!src.next(n, 0)) {
+        out.push_back(27);
+        return false;
+    }
     if (is_char(n)) {
-        if (n.ch == '[') return csi(src, out);
-        if (n.ch == 'O') return ss3(src, out);
-        if (int s = alt_scan_code(n.ch)) return extended(out, s);
+        if (n.ch == '[') return csi(src, out, next);
+        if (n.ch == 'O') return ss3(src, out, next);
+        if (int s = alt_scan_code(n.ch)) {
+            extended(out, s);
+            return false;
+        }
     }
     out.push_back(27);
-    handle(n, src, out);
+    next = n;
+    return true;
 }
 
-void KeyDecoder::csi(EventSource& src, std::deque<int>& out) {
+bool KeyDecoder::csi(EventSource& src, std::deque<int>& out, Event& next) {
     std::string params;
     Event e;
     for (;;) {
-        if (!src.next(e, kSequenceMs)) return;  // incomplete: dropped
-        if (!is_char(e)) return handle(e, src, out);
+        if (!src.next(e, kSequenceMs)) return false;  // incomplete: dropped
+        if (!is_char(e)) {
+            next = e;
+            return true;
+        }
         const char32_t c = e.ch;
         if (c >= 0x40 && c <= 0x7E) {
             if (c == '[' && params.empty()) {  // the Linux console's F1-F5: Esc [ [ A..E
-                if (!src.next(e, kSequenceMs) || !is_char(e)) return;
+                if (!src.next(e, kSequenceMs) || !is_char(e)) return false;
                 if (e.ch >= 'A' && e.ch <= 'E') extended(out, 59 + static_cast<int>(e.ch - 'A'));
-                return;
+                return false;
             }
             if (c == 'M' && params.empty()) {  // a mouse report: three more bytes
                 for (int i = 0; i < 3 && src.next(e, kSequenceMs); ++i) {
                 }
-                return;
+                return false;
             }
             if (int s = scan_code(csi_key(params, c))) extended(out, s);
-            return;
+            return false;
         }
         if (c < 0x20 || c > 0x3F || params.size() >= 16) {
-            // Not a sequence after all; what was read is dropped.
-            if (c < 0x20) handle(e, src, out);
-            return;
+            // Not a sequence after all; what was read is dropped, but for
+            // a control character, which is a key of its own.
+            if (c >= 0x20) return false;
+            next = e;
+            return true;
         }
         params.push_back(static_cast<char>(c));
     }
 }
 
-void KeyDecoder::ss3(EventSource& src, std::deque<int>& out) {
+bool KeyDecoder::ss3(EventSource& src, std::deque<int>& out, Event& next) {
     Event e;
-    if (!src.next(e, kSequenceMs)) return extended(out, alt_scan_code('o'));  // Alt-Shift-O
+    if (!src.next(e, kSequenceMs)) {
+        extended(out, alt_scan_code('o'));  // Alt-Shift-O
+        return false;
+    }
     if (!is_char(e)) {
         extended(out, alt_scan_code('o'));
-        return handle(e, src, out);
+        next = e;
+        return true;
     }
-    const char32_t c = e.ch;
+    ss3_key(e.ch, out);
+    return false;
+}
+
+void KeyDecoder::ss3_key(char32_t c, std::deque<int>& out) {
     switch (c) {
         case 'P':
         case 'Q':

@@ -61,10 +61,13 @@ public:
     bool pump(EventSource& src, int timeout_ms, std::deque<int>& out);
 
 private:
-    void handle(const Event& e, EventSource& src, std::deque<int>& out);
-    void escape(EventSource& src, std::deque<int>& out);
-    void csi(EventSource& src, std::deque<int>& out);
-    void ss3(EventSource& src, std::deque<int>& out);
+    // Each step decodes one key from `e` on. One that had to read an event
+    // belonging to the next key puts it in `next` and returns true.
+    bool handle(Event e, EventSource& src, std::deque<int>& out, Event& next);
+    bool escape(EventSource& src, std::deque<int>& out, Event& next);
+    bool csi(EventSource& src, std::deque<int>& out, Event& next);
+    bool ss3(EventSource& src, std::deque<int>& out, Event& next);
+    static void ss3_key(char32_t c, std::deque<int>& out);
     bool resized_ = false;
 };
 

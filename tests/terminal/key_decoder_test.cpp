@@ -1,8 +1,11 @@
 // Bytes a terminal sends, through the keypad decoding and the key decoder,
 // to the PC keys a program reads.
+#include "pc/terminal/key_decoder.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <deque>
 #include <vector>
 
 #include "pc/terminal/terminal.h"
@@ -84,6 +87,48 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyDecoder, LinuxConsoleKeys) {
     EXPECT_EQ(keys_for("linux", "\x1b[A\x1b[1~\x1b[[E\x1b[3~"),
               (std::vector<int>{0, 72, 0, 71, 0, 63, 0, 83}));
+}
+
+// Events that are all there at once, as after a paste.
+class Pasted : public pc::term::EventSource {
+public:
+    explicit Pasted(std::deque<pc::term::Event> events) : events_(std::move(events)) {}
+    bool next(pc::term::Event& e, int) override {
+        if (events_.empty()) return false;
+        e = events_.front();
+        events_.pop_front();
+        return true;
+    }
+
+private:
+    std::deque<pc::term::Event> events_;
+};
+
+// However long a run of Escs or broken sequences, each is a key of its own
+// or dropped, and decoding does not go deeper for each one.
+TEST(KeyDecoder, LongRunsOfEscapesAndBrokenSequences) {
+    constexpr int kRun = 1'000'000;
+    const struct {
+        const char* name;
+        std::u32string unit;
+        std::vector<int> keys;  // of each unit
+    } cases[] = {
+        {"escs", U"\x1b", {27}},
+        {"esc_then_ctrl", U"\x1b\x01", {27, 1}},
+        {"csi_cut_by_ctrl", U"\x1b[1\x02", {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::deque<pc::term::Event> events;
+        for (int i = 0; i < kRun; ++i)
+            for (char32_t ch : c.unit) events.push_back({pc::term::Named::none, ch});
+        Pasted src(std::move(events));
+        std::deque<int> out;
+        pc::term::KeyDecoder().pump(src, 0, out);
+        ASSERT_EQ(out.size(), c.keys.size() * kRun);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            if (out[i] != c.keys[i % c.keys.size()]) FAIL() << "key " << i << " is " << out[i];
+    }
 }
 
 }  // namespace
