@@ -70,8 +70,9 @@ protected:
 
     std::string screen() { return tmux("capture-pane -p -t t"); }
 
-    // The program has drawn its whole screen once "Last key:", its last line, shows:
-    // frames are sent while drawing, so an earlier line proves nothing under load.
+    // The whole screen is there once "Last key:", its last line, shows. The
+    // first frame is one large write, and under load tmux may have taken in
+    // only its start when the pane is read, so an earlier line proves nothing.
     std::string wait_drawn() { return wait_for("Last key:"); }
 
     // Waits for `text` to show; returns the screen.
