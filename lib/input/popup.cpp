@@ -58,18 +58,14 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     for (;;) {
         key = pc::getch();
         if (key == 27 || key == 13) break;
-        if (key == 0 || key == 8 || key == 32) {
-            if (key == 0) key = pc::getch();
-            if (key == 72 || key == 8) {
-                move_bar(strings, bar == 0 ? count - 1 : bar - 1);
-                continue;
-            }
-            if (key == 80 || key == 32) {
-                move_bar(strings, bar == count - 1 ? 0 : bar + 1);
-                continue;
-            }
-        }
-        console_bell();
+        const bool bar_key = key == 0 || key == 8 || key == 32;
+        if (key == 0) key = pc::getch();
+        if (bar_key && (key == 72 || key == 8))
+            move_bar(strings, bar == 0 ? count - 1 : bar - 1);
+        else if (bar_key && (key == 80 || key == 32))
+            move_bar(strings, bar == count - 1 ? 0 : bar + 1);
+        else
+            console_bell();
     }
     wclose(list_window);
     return key == 27 ? -1 : bar;

@@ -86,6 +86,47 @@ Named csi_key(const std::string& params, char32_t final) {
     }
 }
 
+// The key of Esc O and a character, or none.
+void ss3_key(char32_t c, std::deque<int>& out) {
+    switch (c) {
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S':
+            return extended(out, 59 + static_cast<int>(c - 'P'));
+        case 'A':
+            return extended(out, 72);
+        case 'B':
+            return extended(out, 80);
+        case 'C':
+            return extended(out, 77);
+        case 'D':
+            return extended(out, 75);
+        case 'H':
+            return extended(out, 71);
+        case 'F':
+            return extended(out, 79);
+        case 'M':
+            return out.push_back(13);
+        case 'j':
+            return out.push_back('*');
+        case 'k':
+            return out.push_back('+');
+        case 'm':
+            return out.push_back('-');
+        case 'n':
+            return out.push_back('.');
+        case 'o':
+            return out.push_back('/');
+        case 'X':
+            return out.push_back('=');
+        default:
+            break;
+    }
+    if (c >= 'p' && c <= 'y') out.push_back(static_cast<int>('0' + (c - 'p')));
+    // Anything else is a sequence of no key: dropped.
+}
+
 }  // namespace
 
 int scan_code(Named key) {
@@ -250,46 +291,6 @@ bool KeyDecoder::ss3(EventSource& src, std::deque<int>& out, Event& next) {
     }
     ss3_key(e.ch, out);
     return false;
-}
-
-void KeyDecoder::ss3_key(char32_t c, std::deque<int>& out) {
-    switch (c) {
-        case 'P':
-        case 'Q':
-        case 'R':
-        case 'S':
-            return extended(out, 59 + static_cast<int>(c - 'P'));
-        case 'A':
-            return extended(out, 72);
-        case 'B':
-            return extended(out, 80);
-        case 'C':
-            return extended(out, 77);
-        case 'D':
-            return extended(out, 75);
-        case 'H':
-            return extended(out, 71);
-        case 'F':
-            return extended(out, 79);
-        case 'M':
-            return out.push_back(13);
-        case 'j':
-            return out.push_back('*');
-        case 'k':
-            return out.push_back('+');
-        case 'm':
-            return out.push_back('-');
-        case 'n':
-            return out.push_back('.');
-        case 'o':
-            return out.push_back('/');
-        case 'X':
-            return out.push_back('=');
-        default:
-            break;
-    }
-    if (c >= 'p' && c <= 'y') out.push_back(static_cast<int>('0' + (c - 'p')));
-    // Anything else is a sequence of no key: dropped.
 }
 
 }  // namespace pc::term

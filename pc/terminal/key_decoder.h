@@ -67,7 +67,6 @@ private:
     bool escape(EventSource& src, std::deque<int>& out, Event& next);
     bool csi(EventSource& src, std::deque<int>& out, Event& next);
     bool ss3(EventSource& src, std::deque<int>& out, Event& next);
-    static void ss3_key(char32_t c, std::deque<int>& out);
     bool resized_ = false;
 };
 
