@@ -63,6 +63,8 @@ bool write_document(const PageLayout& layout, const std::string& path, Paper pap
     // The end of the bytes ends the writer; the signals that end the
     // program (a Ctrl-C reaches the whole process group) must not.
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP}) signal(sig, SIG_IGN);
+    // The program's own handlers (a terminal to restore) are not the writer's.
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, SIG_DFL);
     PageLayout layout;
     bool unwritten = false, ok = true;
     char buf[65536];

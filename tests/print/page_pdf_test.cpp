@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/temp_dir.h"
+#include "order/order_record.h"
+#include "order/printed_pages.h"
+#include "pc/headless.h"
 #include "pc/render/pdf_pages.h"
 #include "print/pdf_words.h"
 
@@ -15,42 +19,27 @@ namespace {
 using pc::render::Paper;
 using print_test::Word;
 
-// What the order program's printing routine sends: a carriage return after
-// every line feed.
-std::string lputs(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        out += c;
-        if (c == '\n') out += '\r';
-    }
-    return out;
-}
-
-std::string order_form() {
-    std::string s = lputs(
-        "\n\n                                  Zenfold v3.0                                  \n"
-        "                                   Order Form                                   \n\n\n"
-        "\t\t\t\t\t\t\t\t12/25/88\n\tJane Q. Doe, Manager\n\tAcme & Sons\n\t12 Main St\n"
-        "\tSpringfield, IL  62701\n\t(217) 555-0100\n\n\tMSC 5.x - 1.2M 5.25\"\n");
-    for (int i = 0; i < 11; ++i) s += lputs("\n\n");
-    s += lputs("\n\n\n\n\t\tPlease enclose a check or money order made out to\n");
-    s += lputs("\n\t\tAddress the envelope to:\n\n\t\t\tVRX Software\n\t\t\t1 Any Road\n");
-    s += lputs("\t\t\tSomewhere, ST  00000\n\n\n\n\n\n");
-    s += lputs("\t    +--------------------  VRX USE ONLY  --------------------+\n");
-    s += lputs("\t    |  Received:  ____ /____ /____   Sent: ____ /____ /____  |\n");
-    s += lputs("\t    +--------------------------------------------------------+\n");
-    return s + '\f';
-}
-
-std::string mailing_application() {
-    std::string s = lputs("\n\n Zenfold v3.0\n Mailing List Application\n\n\n\n\n\n\n");
-    s += lputs("                  -------  Fold Outward on this Line  -------\n");
-    for (int i = 0; i < 11; ++i) s += lputs("\n\n");
-    s += lputs("                  -------  Fold Outward on this Line  -------\n\n\n");
-    s += lputs(
-        "\t\t\t\t\t\t\t\t\tPlace\n\t\t\t\t\t\t\t\t\tStamp\n\t\t\t\t\t\t\t\t\tHere.\n\n\n\n\n\n");
-    s += lputs("\t\t\t\tVRX Software\n\t\t\t\tMailing List Application\n");
-    return s + '\f';
+// What the order program prints for a filled-in order, with and without
+// the survey's answers.
+std::string printed(void (*page)(), bool surveyed) {
+    order::OrderRecord& r = order::record();
+    r = {};
+    std::snprintf(r.name, sizeof r.name, "Ada Lovelace");
+    std::snprintf(r.title, sizeof r.title, "Analyst");
+    std::snprintf(r.company, sizeof r.company, "Difference & Sons");
+    std::snprintf(r.address, sizeof r.address, "12 Engine Row");
+    std::snprintf(r.city, sizeof r.city, "Marlow");
+    std::snprintf(r.state, sizeof r.state, "NY");
+    std::snprintf(r.zip, sizeof r.zip, "10001");
+    std::snprintf(r.phone, sizeof r.phone, "(212) 555-0199");
+    std::snprintf(r.compiler, sizeof r.compiler, "MSC 5.x");
+    std::snprintf(r.drive, sizeof r.drive, "1.2M 5.25\"");
+    for (int i = 0; i < 9; ++i)
+        std::snprintf(r.answers[i], sizeof r.answers[i], "answer <%d>", i + 1);
+    r.day = 25, r.month = 12, r.year = 88, r.level = 2, r.surveyed = surveyed;
+    const std::size_t before = pc::headless().printed().size();
+    page();
+    return pc::headless().printed().substr(before);
 }
 
 // The text layout of bytes that use only tabs, line and form feeds and
@@ -117,16 +106,21 @@ TEST(PagePdf, FormsReadBackAsTheirTextLayoutOnOnePage) {
         Paper paper;
         const char* size;
     } cases[] = {
-        {"order form, Letter", order_form(), Paper::letter, "612 x 792 pts (letter)"},
-        {"order form, A4", order_form(), Paper::a4, "595.276 x 841.89 pts (A4)"},
-        {"mailing application, Letter", mailing_application(), Paper::letter, "(letter)"},
-        {"mailing application, A4", mailing_application(), Paper::a4, "(A4)"},
+        {"order form, Letter", printed(order::print_order_form, false), Paper::letter,
+         "612 x 792 pts (letter)"},
+        {"order form with survey, A4", printed(order::print_order_form, true), Paper::a4,
+         "595.276 x 841.89 pts (A4)"},
+        {"mailing application, Letter", printed(order::print_mail_form, true), Paper::letter,
+         "(letter)"},
+        {"mailing application without survey, A4", printed(order::print_mail_form, false),
+         Paper::a4, "(A4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Printed p = print(c.bytes, c.paper);
         EXPECT_EQ(p.pages, 1);
         EXPECT_NE(p.size.find(c.size), std::string::npos) << p.size;
+        EXPECT_GT(p.words.size(), 40u);
         EXPECT_EQ(p.words, sorted(text_layout(c.bytes)));
     }
 }
