@@ -8,14 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "pc/headless/headless_host.h"
 #include "pc/machine.h"
 
 namespace {
 
-TEST(PcHost, ServiceWithoutAHostGetsTheLinkedDefaultWhichIsHeadlessInTests) {
-    // No pc::headless() first: a test binary must still never reach a terminal.
-    EXPECT_FALSE(pc::kbhit());
-    ASSERT_TRUE(pc::host_installed());
+TEST(PcHost, TheDefaultHostOfATestBinaryIsTheHeadlessOne) {
+    // What a program that installs no host gets: a test must never reach a terminal.
+    pc::install_host(pc::make_default_host());
+    EXPECT_NE(dynamic_cast<pc::HeadlessHost*>(&pc::host()), nullptr);
     pc::headless().key('k');
     EXPECT_EQ(pc::getch(), 'k');
 }
