@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/key_input.h"
 #include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
@@ -60,25 +61,17 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     draw_string(strings, 0, highlight_attr);
     gotoxy(30, 0);
 
-    // The bar keys are read as the menus read them: an extended key's scan
-    // code, or a plain Backspace or Space, moves the bar. A typed 'H' or 'P'
-    // shares Up's and Down's codes but is a letter, and rings the bell like
-    // every other letter.
-    int key;
-    for (;;) {
-        key = pc::getch();
-        if (key == 27 || key == 13) break;
-        const bool bar_key = key == 0 || key == 8 || key == 32;
-        if (key == 0) key = pc::getch();
-        if (bar_key && (key == 72 || key == 8))
-            move_bar(strings, bar == 0 ? count - 1 : bar - 1);
-        else if (bar_key && (key == 80 || key == 32))
-            move_bar(strings, bar == count - 1 ? 0 : bar + 1);
-        else
-            console_bell();
-    }
+    const auto step_bar = [&](int step) {
+        move_bar(strings, internal::wrap_step(bar, step, count));
+    };
+    // Any key but Enter, Esc and the bar keys rings the bell.
+    const auto refuse = [](internal::Key) {
+        console_bell();
+        return false;
+    };
+    const bool chosen = internal::run_bar([] {}, step_bar, refuse);
     wclose(list_window);
-    return key == 27 ? -1 : bar;
+    return chosen ? bar : -1;
 }
 
 void popcolor(int normal, int highlight) {
