@@ -1,9 +1,11 @@
 #include "pc/render/screen_image.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "pc/render/cell_shapes.h"
 #include "pc/render/font.h"
+#include "pc/render/png_file.h"
 
 namespace pc::render {
 namespace {
@@ -129,13 +131,9 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
 bool write_screen_png(const ScreenView& view, const std::string& path, std::string* why) {
     cairo_surface_t* s = render_screen(view, why);
     if (!s) return false;
-    const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+    const bool ok = write_png(s, path, why);
     cairo_surface_destroy(s);
-    if (st != CAIRO_STATUS_SUCCESS) {
-        *why = path + ": " + cairo_status_to_string(st);
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace pc::render
