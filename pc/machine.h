@@ -101,9 +101,12 @@ inline void ensure_host() {
     if (!host_installed()) host();
 }
 // Installs a host (and a fresh machine); the previous host is destroyed.
+// A null host is refused with std::invalid_argument, the installed one kept.
 void install_host(std::unique_ptr<Host> h);
-// Creates the terminal host; defined by the terminal host's sources.
-std::unique_ptr<Host> make_terminal_host();
+// The host a program gets when it installs none. The machine does not
+// define it: the host library the program links does (the terminal host's
+// for programs, the headless host's for tests).
+std::unique_ptr<Host> make_default_host();
 
 // Machine internals that services share.
 void speaker_update();                     // recompute sounding from divisor and 61h

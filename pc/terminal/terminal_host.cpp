@@ -1,5 +1,7 @@
 // The terminal host: the machine shown in the terminal the program runs
 // in, its keyboard read from there, its printer a file or a command.
+#include "pc/terminal/terminal_host.h"
+
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
