@@ -6,7 +6,7 @@
 namespace pc {
 Machine the_machine;
 bool the_host_installed = false;
-detail::Video detail::video;
+detail::FastVideo detail::fast_video;
 
 namespace {
 
@@ -15,8 +15,9 @@ std::unique_ptr<Host> g_host;
 void fresh(Machine& m) {
     m = Machine{};
     detail::fast_ports = detail::FastPorts{};
-    detail::video = detail::Video{};
-    detail::video.page = m.vram.data();
+    detail::fast_video = detail::FastVideo{};
+    detail::fast_video.page = m.vram.data();
+    dos_find_reset();
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
         m.vram[2 * i + 1] = 0x07;

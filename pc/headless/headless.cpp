@@ -90,6 +90,7 @@ std::vector<std::pair<long, long>> Headless::speaker_log() const {
 }
 
 void Headless::reset() {
+    heap_fail(-1, 0);
     install_host(std::make_unique<HeadlessHost>());
 }
 

@@ -68,9 +68,9 @@ public:
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
 
-        const char* spec = std::getenv("ZENFOLD_PRINTER");
+        const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
-            spec ? spec : "", cwd_,
+            destination ? destination : "", cwd_,
             [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
             [] { std::exit(1); });
 
@@ -206,7 +206,8 @@ std::unique_ptr<Host> make_terminal_host() {
 }  // namespace pc
 
 #if defined(__SANITIZE_ADDRESS__)
-// curses keeps its terminal data until the process ends, by design.
+// curses keeps its terminal data until the process ends and frees it then;
+// the leak checker would report it at every exit.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libtinfo.so\nleak:libncursesw.so\n";
 }
