@@ -23,7 +23,13 @@ std::string fields() {
     return s;
 }
 
-TEST(AddressWindow, LaysOutLabelsAndFields) {
+// Each case starts from an empty record, whatever ran before it.
+class AddressWindow : public ::testing::Test {
+protected:
+    void SetUp() override { order::record() = {}; }
+};
+
+TEST_F(AddressWindow, LaysOutLabelsAndFields) {
     pc::Headless& h = pc::headless();
     EXPECT_THROW(order::getaddress(), pc::ScriptExhausted);
     const std::string left(12, ' '), right(17, ' ');
@@ -52,7 +58,10 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class AddressKeys : public ::testing::TestWithParam<KeyCase> {};
+class AddressKeys : public ::testing::TestWithParam<KeyCase> {
+protected:
+    void SetUp() override { order::record() = {}; }
+};
 
 TEST_P(AddressKeys, MoveBetweenFields) {
     play(GetParam().keys);
