@@ -75,7 +75,7 @@ TEST_P(AddressKeys, MoveBetweenFields) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AddressKeys,
     ::testing::Values(
-        KeyCase{"EscKeepsTheText", Keys{} << "Ada" << Esc, "Ada|||||||"},
+        KeyCase{"EscKeepsTheText", Keys{} << "Nell" << Esc, "Nell|||||||"},
         KeyCase{"EscInALaterField", Keys{} << "a" << Enter << "b" << Esc, "a|b||||||"},
         KeyCase{"UpOnNameStays", Keys{} << Up << "n" << Esc, "n|||||||"},
         KeyCase{"UpGoesBack", Keys{} << Enter << Up << "n" << Esc, "n|||||||"},
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AnotherExitKeyGoesOn", Keys{} << AltQ << "t" << Esc, "|t||||||"},
         // A field starts with what it holds: Up then Enter keeps it whole.
         KeyCase{"FieldsKeepTheirText",
-                Keys{} << "Ada" << Enter << Up << Up << Enter << Up << End << Esc, "Ada|||||||"}),
+                Keys{} << "Nell" << Enter << Up << Up << Enter << Up << End << Esc, "Nell|||||||"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
