@@ -50,6 +50,7 @@ int zfkorder_main() {
     using namespace order;
     static const bool registered = std::atexit(say_exit_message) == 0;
     (void)registered;
+    exit_message.clear();
 
     const int slot = zf::cursave();
     zf::scrsave();
