@@ -13,6 +13,13 @@ struct Cell {
     unsigned char ch, attr;
 };
 
+// How a screenshot shows what moves: the cursor, and blinking characters
+// (shown in frame 0, hidden in frame 1).
+struct Shot {
+    bool cursor = false;
+    int frame = 0;
+};
+
 class Headless {
 public:
     void key(int ascii);            // queue an ordinary key
@@ -30,9 +37,10 @@ public:
     void set_drive_c(std::string directory);
     std::string printed() const;                             // every byte sent to the printer
     std::vector<std::pair<long, long>> speaker_log() const;  // (program ms, centi-Hz or 0)
-    void reset();  // a fresh machine again; the library's own state is untouched
+    void reset();  // the machine and this host as at the first call; the library's state stays
 
-    // Beyond the basic surface:
+    // Program time, the heap, the console and standard output, and the raw
+    // machine, for tests that check what the library did underneath:
     int keys_left() const;                       // script keys not yet read
     long now_ms() const;                         // program time since the start
     void fail_allocs(int after, int count = 1);  // heap requests after `after` more succeed
@@ -46,6 +54,9 @@ public:
     unsigned char port(int port) const;       // 3D8h and 61h as last written
     int divisor() const;                      // timer channel 2's count
     int present_count() const;                // frames presented (video on)
+    // The screen as a PNG picture, 9x16 pixels a cell; throws
+    // std::runtime_error when it cannot be made or written.
+    void screenshot(const std::string& path, Shot shot = {}) const;
 };
 
 // The headless host; the first call installs it with a fresh machine

@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace pc::render {
+class PdfPrinter;
+}
 
 namespace pc::term {
 
@@ -18,9 +23,9 @@ public:
     // Ends the program; does not return.
     using Abort = std::function<void()>;
 
-    // `spec`: a file name, "|command", or empty for the default file in
-    // `directory`.
-    PrinterDevice(std::string spec, std::string directory, Ask ask, Abort abort);
+    // `destination`: a file name, "|command", or empty for the default file
+    // in `directory`.
+    PrinterDevice(std::string destination, std::string directory, Ask ask, Abort abort);
     ~PrinterDevice();
     PrinterDevice(const PrinterDevice&) = delete;
     PrinterDevice& operator=(const PrinterDevice&) = delete;
@@ -50,7 +55,8 @@ private:
     pid_t child_ = -1;
     int capture_fd_ = -1;  // what the command wrote
     long sent_ = 0, discarded_ = 0;
-    std::vector<std::string> failures_;  // command endings worth reporting
+    std::vector<std::string> failures_;        // command endings worth reporting
+    std::unique_ptr<render::PdfPrinter> pdf_;  // a file named *.pdf: printed as pages
 };
 
 }  // namespace pc::term

@@ -16,9 +16,12 @@ enum class Palette {
     mono,      // no colours: the monochrome display's attributes
 };
 
+// The text screen's size in character cells.
+inline constexpr int kFrameRows = 25, kFrameCols = 80;
+
 // What the adapter would show.
 struct Frame {
-    const std::uint8_t* vram = nullptr;  // 4000 bytes, character then attribute
+    const std::uint8_t* vram = nullptr;  // rows x cols x 2 bytes, character then attribute
     int mode = 3;                        // 7: monochrome attributes
     int cursor_row = 0, cursor_col = 0;
     int cursor_start = 6, cursor_end = 7;  // scan lines; start bit 5 hides the cursor
@@ -28,14 +31,25 @@ struct Frame {
 
 class Terminal {
 public:
+    // Whether to draw in UTF-8.
+    enum class Utf8 {
+        locale,  // as the locale's character set says
+        probe,   // that, or when it is not UTF-8, as the terminal answers (utf8_probe.h)
+        on,      // always
+        off,     // never: the locale's characters and the line-drawing set
+    };
     struct Options {
         int in_fd = 0, out_fd = 1;
         const char* type = nullptr;  // terminfo name; nullptr: $TERM
         bool no_color = false;       // NO_COLOR: render as monochrome
+        // Other than `locale`, the session may set LC_CTYPE to C.UTF-8 or
+        // C, so that curses encodes (or does not encode) in UTF-8.
+        Utf8 utf8 = Utf8::locale;
     };
     // Starts the session (alternate screen, keypad, no echo). Returns
-    // nullptr with a one-line reason when the terminal cannot be used; the
-    // terminal is then left untouched.
+    // nullptr with a one-line reason when the terminal cannot be used (no
+    // TERM, an unknown one, one that cannot move the cursor); the terminal
+    // is then left as it was.
     static std::unique_ptr<Terminal> open(const Options& opt, std::string* error);
     ~Terminal();  // restores the terminal
     Terminal(const Terminal&) = delete;

@@ -1,5 +1,7 @@
 // The terminal host: the machine shown in the terminal the program runs
 // in, its keyboard read from there, its printer a file or a command.
+#include "pc/terminal/terminal_host.h"
+
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
@@ -56,6 +58,12 @@ public:
         }
         const char* nc = std::getenv("NO_COLOR");
         opt.no_color = nc && *nc;
+        // ZENFOLD_UTF8=1 or 0 settles what the locale and the terminal would.
+        const char* utf8 = std::getenv("ZENFOLD_UTF8");
+        opt.utf8 = !utf8 || !*utf8               ? term::Terminal::Utf8::probe
+                   : std::strcmp(utf8, "0") == 0 ? term::Terminal::Utf8::off
+                   : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
+                                                 : term::Terminal::Utf8::probe;
         // Before the session starts, so that curses leaves these to us.
         term::install_signal_handlers();
         std::string why;
@@ -66,9 +74,9 @@ public:
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
 
-        const char* spec = std::getenv("ZENFOLD_PRINTER");
+        const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
-            spec ? spec : "", cwd_,
+            destination ? destination : "", cwd_,
             [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
             [] { std::exit(1); });
 
@@ -204,7 +212,8 @@ std::unique_ptr<Host> make_terminal_host() {
 }  // namespace pc
 
 #if defined(__SANITIZE_ADDRESS__)
-// curses keeps its terminal data until the process ends, by design.
+// curses keeps its terminal data until the process ends and frees it then;
+// the leak checker would report it at every exit.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libtinfo.so\nleak:libncursesw.so\n";
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/run_program.h"
 #include "terminal/pty_screen.h"
 
 namespace {
@@ -29,12 +30,14 @@ class Tmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-        const char* bin = std::getenv("ZENFOLD_BIN");
-        program = std::string(bin ? bin : ".") + "/pcselftest";
-        if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << program;
-        socket = "zf-test-" + std::to_string(getpid());
-        conf = "/tmp/" + socket + ".conf";
-        script = "/tmp/" + socket + ".sh";
+        program = test_support::bin_path("pcselftest");
+        ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
+        // A socket of our own, not in tmux's shared folder, so that it goes
+        // with the test.
+        name = "/tmp/zf-test-" + std::to_string(getpid());
+        socket = name + ".sock";
+        conf = name + ".conf";
+        script = name + ".sh";
         // The description tmux's own panes want, where it is installed.
         const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
         std::ofstream(conf) << "set -g default-terminal "
@@ -44,21 +47,22 @@ protected:
     void TearDown() override {
         if (socket.empty()) return;
         tmux("kill-server");
+        std::remove(socket.c_str());
         std::remove(conf.c_str());
         std::remove(script.c_str());
     }
 
     std::string tmux(const std::string& args) {
-        return run("tmux -u -L " + socket + " -f " + conf + " " + args + " 2>&1");
+        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     // Starts the program in an 80 x 25 pane; the shell after it reports
     // how it ended and whether the terminal's modes are sane again.
-    void start(const std::string& env = "") {
+    void start(const std::string& env = "", const std::string& locale = "LC_ALL=C.UTF-8") {
         // The shell outlives a Ctrl-C, as an interactive one would.
         std::ofstream(script)
             << "trap true INT\n"
-            << "env LC_ALL=C.UTF-8 " << env << " " << program << "\n"
+            << "env " << locale << " " << env << " " << program << "\n"
             << "echo \"[exit $?]\"\n"
             << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
                "-e -echo | tr '\\n' ' '\n"
@@ -100,14 +104,16 @@ protected:
 
     void keys(const std::string& k) { tmux("send-keys -t t " + k); }
 
-    std::string program, socket, conf, script;
+    std::string program, name, socket, conf, script;
 };
+
+const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
+const std::string no_locale = "-u LC_ALL -u LC_CTYPE -u LANG -u LANGUAGE";
 
 TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
     start();
     std::string s = wait_drawn();
     EXPECT_NE(s.find("mode 3 (colour)"), std::string::npos);
-    const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
     EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
     EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
     EXPECT_NE(s.find("☺ ☻ ♥ ♦"), std::string::npos) << s;
@@ -190,8 +196,28 @@ TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
     EXPECT_EQ(zftest::colour_index(emu.cell(13, 20).fg), -1);
 }
 
+// With no locale at all the terminal is asked, and tmux takes UTF-8.
+TEST_F(Tmux, WithoutALocaleAUtf8TerminalStillGetsThePcCharacters) {
+    start("", no_locale);
+    const std::string s = wait_drawn();
+    EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
+    EXPECT_NE(s.find("☺ ☻ ♥ ♦"), std::string::npos) << s;
+    keys("Escape");
+    keys("Escape");
+    EXPECT_NE(wait_for("[done]").find("[exit 0]"), std::string::npos);
+}
+
+TEST_F(Tmux, Utf8OffGivesTheFallBackCharacters) {
+    start("ZENFOLD_UTF8=0", no_locale);
+    const std::string s = wait_drawn();
+    EXPECT_EQ(s.find(boxes), std::string::npos) << s;
+    EXPECT_EQ(s.find("☺"), std::string::npos) << s;
+    EXPECT_EQ(s.find("═"), std::string::npos) << s;
+    EXPECT_NE(s.find("Zenfold machine self-test"), std::string::npos) << s;
+}
+
 TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
-    const std::string file = "/tmp/" + socket + ".prn";
+    const std::string file = name + ".prn";
     start("ZENFOLD_PRINTER=" + file);
     wait_drawn();
     keys("p");

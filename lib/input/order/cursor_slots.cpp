@@ -2,6 +2,7 @@
 // cursor back where it found it.
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "input/cursor_bios.h"
 #include "zenfold/input.h"
 
@@ -10,11 +11,15 @@ namespace {
 
 constexpr int kSlots = 10;
 
-struct Slot {
+struct SavedCursor {
     std::int16_t used;
     std::uint16_t position;  // row in the high byte, column in the low
 };
-Slot slots[kSlots];
+SavedCursor slots[kSlots];
+
+const internal::ModuleReset slots_reset([] {
+    for (SavedCursor& s : slots) s = {};
+});
 
 }  // namespace
 
