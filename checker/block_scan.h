@@ -329,12 +329,15 @@ struct BlockScan {
 
     // Quoted text is short, so it goes a byte at a time from d[i], counting
     // its newlines. Returns the index after the byte that ended it, or n if
-    // it is still open.
+    // it is still open. A newline looks back two bytes through a pointer to
+    // it, so at i of 0 or 1 the look-back reaches into the history that
+    // lies before d rather than wrapping the unsigned index.
     static std::size_t quoted(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t i,
                               std::size_t n) {
         const std::uint8_t quote = s.indouble ? '"' : '\'';
         for (; i < n; ++i) {
-            const std::uint8_t c = d[i];
+            const std::uint8_t* here = d + i;
+            const std::uint8_t c = *here;
             if (c == quote) {
                 if (s.backslashes % 2 == 0) {
                     s.indouble = false;
@@ -345,9 +348,9 @@ struct BlockScan {
             } else if (c == '\\') {
                 ++s.backslashes;
             } else if (c == '\n') {
-                if (d[i - 1] == '\\') {
+                if (here[-1] == '\\') {
                     --s.backslashes;  // a spliced line: the backslash goes with it
-                } else if (d[i - 1] == '\r' && d[i - 2] == '\\') {
+                } else if (here[-1] == '\r' && here[-2] == '\\') {
                     s.backslashes = s.backslashes_before_cr - 1;
                 } else {
                     missing_quote(s, out);
