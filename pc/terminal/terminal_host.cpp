@@ -13,6 +13,7 @@
 #include "pc/machine.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
+#include "pc/terminal/speaker_output.h"
 #include "pc/terminal/terminal.h"
 
 namespace pc {
@@ -56,6 +57,9 @@ public:
         }
         const char* nc = std::getenv("NO_COLOR");
         opt.no_color = nc && *nc;
+        std::string sound_why;
+        audio_ = term::SpeakerOutput::from_environment(mono_start_, &sound_why);
+        if (!audio_) fail(sound_why);
         // Before the session starts, so that curses leaves these to us.
         term::install_signal_handlers();
         std::string why;
@@ -65,6 +69,7 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
+        audio_->start_device();
 
         const char* spec = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
@@ -88,6 +93,7 @@ public:
 
     // Puts the terminal back, then says where the printer's output went.
     void shutdown() {
+        audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
         printer_->flush();
@@ -145,8 +151,12 @@ public:
     void bell() override { ring(); }
 
     void speaker(long centi_hz) override {
-        if (centi_hz > 0 && centi_hz != sounding_) ring();
+        if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
         sounding_ = centi_hz;
+    }
+
+    void speaker_event(const audio::SpeakerEvent& e) override {
+        if (audio_) audio_->event(e);
     }
 
     void printer(std::uint8_t byte) override {
@@ -190,6 +200,7 @@ private:
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;
     std::unique_ptr<term::PrinterDevice> printer_;
+    std::unique_ptr<term::SpeakerOutput> audio_;
     std::int64_t last_frame_us_ = -kFrameUs;
     std::int64_t last_bell_us_ = -kBellGapUs;
     long sounding_ = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,25 @@ inline double rms(const Samples& s, std::size_t from, std::size_t to) {
     return to > from ? std::sqrt(sum / double(to - from)) : 0;
 }
 
+struct Span {
+    std::size_t from, to;  // samples
+    double ms(int rate = pc::audio::kSampleRate) const { return double(to - from) * 1000 / rate; }
+};
+
+// Where the speaker sounds: runs of samples above `threshold`, gaps of up
+// to `gap` samples (a wave passing through 0) bridged.
+inline std::vector<Span> sounding(const Samples& s, float threshold = 1e-3f, std::size_t gap = 96) {
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (std::abs(s[i]) <= threshold) continue;
+        if (!spans.empty() && i - spans.back().to <= gap)
+            spans.back().to = i + 1;
+        else
+            spans.push_back({i, i + 1});
+    }
+    return spans;
+}
+
 struct SoundFile {
     bool ok = false;
     SF_INFO info{};
@@ -92,6 +112,35 @@ inline SoundFile read_sound(const std::string& path) {
     f.ok = sf_readf_float(sf, f.samples.data(), f.info.frames) == f.info.frames;
     sf_close(sf);
     return f;
+}
+
+}  // namespace audio_test
+
+namespace audio_test {
+
+// Raw samples as a sound device was given them: 32-bit floats or 16-bit
+// integers, native order, mono.
+inline Samples read_raw_float(const std::string& path) {
+    Samples s;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        float buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, sizeof(float), 4096, f)) > 0) s.insert(s.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+inline Samples read_raw_s16(const std::string& path) {
+    Samples s;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::int16_t buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, sizeof(std::int16_t), 4096, f)) > 0)
+            for (std::size_t i = 0; i < n; ++i) s.push_back(float(buf[i]) / 32768.0f);
+        std::fclose(f);
+    }
+    return s;
 }
 
 }  // namespace audio_test
