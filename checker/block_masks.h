@@ -1,3 +1,4 @@
+// The bit masks of one 64-byte block, and the table-lookup classifier any processor runs.
 #pragma once
 
 #include <array>

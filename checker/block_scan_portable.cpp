@@ -1,3 +1,4 @@
+// The block scan with the table-lookup classifier, for any processor.
 #include "block_scan.h"
 #include "block_variants.h"
 

@@ -1,3 +1,4 @@
+// The entry points of the block scan's instruction-set variants.
 #pragma once
 
 #include <cstddef>

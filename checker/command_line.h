@@ -1,3 +1,4 @@
+// The program around the scan: banner, usage, the analysis switch and the run over the named files.
 #pragma once
 
 #include <string>

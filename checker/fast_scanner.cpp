@@ -1,3 +1,4 @@
+// The block scan of one file fed through a buffer of fixed size, and the choice of variant.
 #include "fast_scanner.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The block scan of one file fed through a fixed buffer, in the fastest variant available.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// One file's report: heading, scan, end-of-file summary and error count.
 #pragma once
 
 #include <cstdint>

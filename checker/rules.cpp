@@ -1,3 +1,4 @@
+// The texts of the per-line messages and the counters each diagnostic resets.
 #include "rules.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The analysis rules and the per-line messages they and the quoted-text scan write.
 #pragma once
 
 #include "scan_state.h"

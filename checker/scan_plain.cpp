@@ -1,3 +1,4 @@
+// The one-character reference scan that the block scan is checked against.
 #include "scan_plain.h"
 
 #include "rules.h"

@@ -1,3 +1,4 @@
+// The one-character reference scan that the block scan is checked against.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 namespace tolven {
 
 // The scan of one whole file held in memory, one character at a time with
-// one character of push-back, exactly as the rules read. It is the reference
-// that the block scanner is checked against; the program uses the block
+// one character of push-back: the rules in their simplest form, kept so the
+// block scanner can be checked against it. The program uses the block
 // scanner. `s` is reset first, keeping only `analyze`.
 void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out);
 

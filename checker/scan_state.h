@@ -1,3 +1,4 @@
+// The state of one file's scan, as the report reads it at the end.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The program's output: numbers, line marks and the writes to the stream.
 #include "sink.h"
 
 #include <charconv>

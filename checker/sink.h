@@ -1,3 +1,4 @@
+// The program's output, collected and written in large pieces.
 #pragma once
 
 #include <cstdint>

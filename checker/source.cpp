@@ -1,3 +1,4 @@
+// A named file on disk as a source of bytes, read without a stream buffer.
 #include "source.h"
 
 #include <filesystem>

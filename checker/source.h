@@ -1,3 +1,4 @@
+// Where a file's bytes come from: the interface the scan reads, and a named file on disk.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The rows of one repeated byte that the vector variants compare against.
 #include <cstdint>
 
 #include "vector_scan.h"

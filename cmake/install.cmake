@@ -1,7 +1,7 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(TARGETS zenfold zenfold_demo EXPORT zenfoldTargets
+install(TARGETS zenfold_order_terminal zenfold_demo_terminal EXPORT zenfoldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zenfold ${PROJECT_SOURCE_DIR}/include/pc
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

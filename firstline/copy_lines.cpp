@@ -1,3 +1,4 @@
+// The copy loop: read a block, keep its lines that begin with a non-blank byte, write them.
 #include "copy_lines.h"
 
 #include <string_view>

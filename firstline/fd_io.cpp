@@ -1,3 +1,4 @@
+// Reads and writes on file descriptors that carry on across interruptions and short writes.
 #include "fd_io.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Reads and writes on file descriptors that carry on across interruptions and short writes.
 #pragma once
 
 #include <sys/types.h>

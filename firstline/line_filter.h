@@ -1,3 +1,4 @@
+// The filter that keeps the lines beginning with a non-blank byte, across block boundaries.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Bit masks of the newlines and the white space in a stretch of up to 64 bytes.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// GRENT: copies a source file's lines that begin with a non-blank character into a file.
 #include <unistd.h>
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// Every text GRENT writes: its messages, its help text and the output file's header.
 #pragma once
 
 #include <string>

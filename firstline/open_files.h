@@ -1,3 +1,4 @@
+// Opening the source and the output, and refusing an output that is the source under another name.
 #pragma once
 
 namespace grent {

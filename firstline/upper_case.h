@@ -1,3 +1,4 @@
+// The upper-casing by which file names are compared and shown.
 #pragma once
 
 #include <string>

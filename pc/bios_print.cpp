@@ -1,3 +1,4 @@
+// BIOS int 05h: the text screen to the printer.
 #include "pc/machine.h"
 
 namespace pc {

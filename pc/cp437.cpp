@@ -1,3 +1,4 @@
+// Code page 437 and Unicode, both ways.
 #include "pc/cp437.h"
 
 #include <algorithm>

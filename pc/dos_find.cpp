@@ -188,9 +188,10 @@ Registry& registry() {
 
 // Where DOS writes before a program sets its own area (the default one in
 // the program's prefix).
+std::uint8_t g_default_dta[128];
+
 std::uint8_t* dta() {
-    static std::uint8_t fallback[128];
-    return machine().dta ? machine().dta : fallback;
+    return machine().dta ? machine().dta : g_default_dta;
 }
 
 void write_state(std::uint8_t* b, const FcbName& tmpl, std::uint8_t attr, std::uint32_t index,
@@ -297,6 +298,11 @@ int search(std::string_view path, std::uint8_t attr, FcbName& tmpl, std::vector<
 }
 
 }  // namespace
+
+void dos_find_reset() {
+    registry() = Registry{};
+    std::memset(g_default_dta, 0, sizeof g_default_dta);
+}
 
 void dos_find_first(Regs& r) {
     std::uint8_t* b = dta();

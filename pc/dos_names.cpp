@@ -1,3 +1,4 @@
+// Host file names as DOS 8.3 names, and DOS wildcard matching.
 #include "pc/dos_names.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The C library heap as DOS gives it, with failures a test can plan.
 #include "pc/heap.h"
 
 #include <cstdlib>

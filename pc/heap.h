@@ -1,3 +1,4 @@
+// Planned heap failures, for the headless host.
 #pragma once
 
 namespace pc {

@@ -1,3 +1,4 @@
+// Software interrupts that do not take the inline video path.
 #include "pc/machine.h"
 
 namespace pc {

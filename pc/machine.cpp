@@ -1,9 +1,12 @@
+// The one machine and the host it is connected to.
 #include "pc/machine.h"
+
+#include <stdexcept>
 
 namespace pc {
 Machine the_machine;
 bool the_host_installed = false;
-detail::Video detail::video;
+detail::FastVideo detail::fast_video;
 
 namespace {
 
@@ -12,8 +15,9 @@ std::unique_ptr<Host> g_host;
 void fresh(Machine& m) {
     m = Machine{};
     detail::fast_ports = detail::FastPorts{};
-    detail::video = detail::Video{};
-    detail::video.page = m.vram.data();
+    detail::fast_video = detail::FastVideo{};
+    detail::fast_video.page = m.vram.data();
+    dos_find_reset();
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
         m.vram[2 * i + 1] = 0x07;
@@ -23,17 +27,18 @@ void fresh(Machine& m) {
 }  // namespace
 
 Host& host() {
-    // A program that never chose a host runs in the terminal.
-    if (!g_host) install_host(make_terminal_host());
+    // A program that never chose a host gets the one its link provides.
+    if (!g_host) install_host(make_default_host());
     return *g_host;
 }
 
 void install_host(std::unique_ptr<Host> h) {
+    if (!h) throw std::invalid_argument("install_host: no host given");
     g_host.reset();
     the_host_installed = false;
     fresh(the_machine);
     g_host = std::move(h);
-    the_host_installed = g_host != nullptr;
+    the_host_installed = true;
     the_machine.mode = g_host->video_mode();
 }
 

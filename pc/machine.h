@@ -56,7 +56,7 @@ struct Machine {
     std::array<std::uint8_t, 65536> vram{};
     std::array<std::uint8_t, 65536> unmapped{};  // the segment the adapter does not decode
     int mode = 3;
-    // The page-0 cursor is detail::video, beside the page pointer.
+    // The page-0 cursor is detail::fast_video, beside the page pointer.
 
     // Ports.
     std::uint8_t mode_ctl = 0x29;  // 3D8h: bit 3 enables video
@@ -88,11 +88,15 @@ extern Machine the_machine;
 inline Machine& machine() {
     return the_machine;
 }
-inline detail::Video& video_cursor() {
-    return detail::video;
+namespace detail {
+// The former name, still used by tests/fields; goes once that says FastVideo.
+using Video = FastVideo;
+}  // namespace detail
+inline detail::FastVideo& video_cursor() {
+    return detail::fast_video;
 }
 inline bool cursor_hidden() {
-    const detail::Video& c = video_cursor();
+    const detail::FastVideo& c = video_cursor();
     return (c.start & 0x20) != 0 || c.row >= 25 || c.col >= 80;
 }
 // Inline: every service asks it first.
@@ -107,9 +111,12 @@ inline void ensure_host() {
     if (!host_installed()) host();
 }
 // Installs a host (and a fresh machine); the previous host is destroyed.
+// A null host is refused with std::invalid_argument, the installed one kept.
 void install_host(std::unique_ptr<Host> h);
-// Creates the terminal host; defined by the terminal host's sources.
-std::unique_ptr<Host> make_terminal_host();
+// The host a program gets when it installs none. The machine does not
+// define it: the host library the program links does (the terminal host's
+// for programs, the headless host's for tests).
+std::unique_ptr<Host> make_default_host();
 
 // Machine internals that services share.
 void speaker_update();                     // stamp a speaker event, recompute sounding
@@ -117,5 +124,6 @@ void console_out(std::uint8_t ch);         // DOS function 06h output
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
 void dos_find_first(Regs& r);              // 4Eh
 void dos_find_next(Regs& r);               // 4Fh
+void dos_find_reset();                     // no searches kept, the default DTA blank
 
 }  // namespace pc

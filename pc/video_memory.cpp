@@ -1,3 +1,4 @@
+// Video memory by segment: the adapter decodes one segment, by mode.
 #include "pc/machine.h"
 
 namespace pc {

@@ -29,7 +29,7 @@ namespace detail {
 // makes three video calls for every character (read the cursor, write the
 // character, move the cursor), and out of line the calls cost more than the
 // work they do.
-struct Video {
+struct FastVideo {
     std::uint8_t* page = nullptr;  // the 4000 shown bytes; null until a host is installed
     // Byte values, each in a word of its own: the byte stores of one call
     // and the loads of the next then never overlap in part, which would
@@ -37,15 +37,15 @@ struct Video {
     int row = 0, col = 0;
     int start = 6, end = 7;  // cursor type
 };
-extern Video video;
+extern FastVideo fast_video;
 
 // Int 10h function 09h: CX copies of AL in attribute BL from the cursor on,
 // row after row, never past the last cell; the cursor stays.
 inline void video_write(const Regs& r) {
-    int at = video.row * 80 + video.col;
+    int at = fast_video.row * 80 + fast_video.col;
     for (int n = r.cx(); n > 0 && at < 2000; --n, ++at) {
-        video.page[2 * at] = r.al;
-        video.page[2 * at + 1] = r.bl;
+        fast_video.page[2 * at] = r.al;
+        fast_video.page[2 * at + 1] = r.bl;
     }
 }
 
@@ -56,17 +56,17 @@ void int86_other(int number, Regs& regs);
 inline void int86(int number, Regs& r) {
     // Video functions 03h, 09h and 02h here; everything else, and any call
     // before the host is installed, out of line.
-    if (number == 0x10 && detail::video.page != nullptr) {
+    if (number == 0x10 && detail::fast_video.page != nullptr) {
         if (r.ah == 0x03) {
-            r.dh = static_cast<std::uint8_t>(detail::video.row);
-            r.dl = static_cast<std::uint8_t>(detail::video.col);
-            r.ch = static_cast<std::uint8_t>(detail::video.start);
-            r.cl = static_cast<std::uint8_t>(detail::video.end);
+            r.dh = static_cast<std::uint8_t>(detail::fast_video.row);
+            r.dl = static_cast<std::uint8_t>(detail::fast_video.col);
+            r.ch = static_cast<std::uint8_t>(detail::fast_video.start);
+            r.cl = static_cast<std::uint8_t>(detail::fast_video.end);
             return;
         }
         if (r.ah == 0x09) return detail::video_write(r);
         if (r.ah == 0x02) {
-            if (r.bh == 0) detail::video.row = r.dh, detail::video.col = r.dl;
+            if (r.bh == 0) detail::fast_video.row = r.dh, detail::fast_video.col = r.dl;
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/module_reset.h"
 #include "input/field_draw.h"
 #include "input/field_look.h"
 #include "pc/services.h"
@@ -14,11 +15,16 @@ namespace {
 constexpr int kExitKeysMax = 100;
 
 // Scan codes of extended keys that end wedit besides Enter and Esc.
-int exitkeys[kExitKeysMax] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
-int exitcount = 9;
+struct ExitKeys {
+    int key[kExitKeysMax] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
+    int count = 9;
+};
+ExitKeys exit_keys;
+const internal::ModuleReset exit_keys_reset([] { exit_keys = ExitKeys{}; });
 
 bool is_exit_key(int scan) {
-    return std::find(exitkeys, exitkeys + exitcount, scan) != exitkeys + exitcount;
+    return std::find(exit_keys.key, exit_keys.key + exit_keys.count, scan) !=
+           exit_keys.key + exit_keys.count;
 }
 
 constexpr int kScanAltX = 45, kScanAltD = 32, kScanIns = 82, kScanLeft = 75, kScanRight = 77,
@@ -172,11 +178,11 @@ private:
 
 void fldexit(int key) {
     if (key == 0) {
-        exitcount = 0;
+        exit_keys.count = 0;
         return;
     }
     // A full table refuses further keys and keeps those it holds.
-    if (exitcount < kExitKeysMax) exitkeys[exitcount++] = key;
+    if (exit_keys.count < kExitKeysMax) exit_keys.key[exit_keys.count++] = key;
 }
 
 int wedit(int w, int row, int col, int width, char* dest, const char* deflt) {

@@ -4,14 +4,24 @@
 
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "zenfold/input.h"
 
 namespace zf {
 namespace {
 
-std::int16_t fieldattr = 0x07;
-std::int16_t fieldchar = ' ';
+constexpr std::int16_t kStartAttr = 0x07;
+constexpr std::int16_t kStartChar = ' ';
+
+std::int16_t fieldattr = kStartAttr;
+std::int16_t fieldchar = kStartChar;
 std::int16_t lastkey = 0;
+
+const internal::ModuleReset look_reset([] {
+    fieldattr = kStartAttr;
+    fieldchar = kStartChar;
+    lastkey = 0;
+});
 
 }  // namespace
 

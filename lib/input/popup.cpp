@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
@@ -9,13 +10,22 @@ namespace zf {
 
 namespace {
 
-int normal_attr = 0x0F;
-int highlight_attr = 0x1F;
+constexpr int kStartNormal = 0x0F, kStartHighlight = 0x1F;
+
+int normal_attr = kStartNormal;
+int highlight_attr = kStartHighlight;
 
 // Work state of the one running list.
 int list_window = -1;
 int bar = 0;
 int drawn = 0;
+
+const internal::ModuleReset popup_reset([] {
+    normal_attr = kStartNormal;
+    highlight_attr = kStartHighlight;
+    list_window = -1;
+    bar = drawn = 0;
+});
 
 void draw_string(const char* const* strings, int i, int attr) {
     wgotoxy(list_window, i, 0);

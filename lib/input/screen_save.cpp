@@ -1,4 +1,5 @@
 // One copy of the whole text screen, kept from scrsave to scrrestore.
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
@@ -9,6 +10,11 @@ namespace {
 constexpr int kScreenBytes = 80 * 25 * 2;
 
 unsigned char* copy = nullptr;
+
+const internal::ModuleReset copy_reset([] {
+    if (copy != nullptr) pc::hfree(copy);
+    copy = nullptr;
+});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/pcserv.h"
@@ -27,9 +28,11 @@ struct Menu {
 
 Menu menus[kMenus];
 
-int text_attr = 0x1F;
-int border_attr = 0x0F;
-int highlight_attr = 0x71;
+constexpr int kStartText = 0x1F, kStartBorder = 0x0F, kStartHighlight = 0x71;
+
+int text_attr = kStartText;
+int border_attr = kStartBorder;
+int highlight_attr = kStartHighlight;
 IdleFunction idle = nullptr;
 
 void free_texts(Menu& m) {
@@ -38,6 +41,18 @@ void free_texts(Menu& m) {
         t = nullptr;
     }
 }
+
+// The menus' windows belong to the window table, which resets itself.
+const internal::ModuleReset menu_reset([] {
+    for (Menu& m : menus) {
+        free_texts(m);
+        m = Menu{};
+    }
+    text_attr = kStartText;
+    border_attr = kStartBorder;
+    highlight_attr = kStartHighlight;
+    idle = nullptr;
+});
 
 // Separators are kept as given and drawn as a line; every other option is
 // kept centred in the option width.

@@ -1,6 +1,7 @@
 // The DOS date and time, BIOS clock ticks, and a wait that a key cuts short.
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/pcserv.h"
 
@@ -11,6 +12,7 @@ constexpr std::int32_t kTicksPerDay = 1573040;
 
 // The tick count the previous timer call read.
 std::uint32_t last_ticks = 0;
+const internal::ModuleReset clock_reset([] { last_ticks = 0; });
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // time, and the background tone queue.
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "pcserv/tone_queue.h"
 #include "zenfold/pcserv.h"
@@ -30,6 +31,15 @@ std::uint16_t head = 0;
 std::uint16_t tail = 0;
 std::uint16_t count = 0;
 std::int16_t elapsed = 0;
+
+// The queue's entries need no clearing: only those between head and tail
+// are ever read.
+const internal::ModuleReset speaker_reset([] {
+    saved61 = 0;
+    saved61_valid = false;
+    head = tail = count = 0;
+    elapsed = 0;
+});
 
 void load_divisor(std::int32_t frequency) {
     pc::outp(kPitControl, kChannel2SquareWave);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "screen/wintable.h"
 #include "zenfold/screen.h"
@@ -15,6 +16,10 @@ namespace zf {
 namespace scr {
 
 Video video;
+
+namespace {
+const internal::ModuleReset video_reset([] { video = Video{}; });
+}  // namespace
 
 void dos_out(int ch) {
     pc::Regs r;

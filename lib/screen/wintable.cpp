@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/screen.h"
 
@@ -15,6 +16,14 @@ namespace scr {
 Table table;
 
 namespace {
+
+void reset_table() {
+    for (Slot& s : table.slot)
+        if (s.inuse == 1 && s.save != nullptr) pc::hfree(s.save);
+    table = Table{};
+}
+const internal::ModuleReset table_reset(reset_table);
+
 // Both steps swap k's save buffer with the screen under k's rectangle.
 void swap_with_screen(int k, unsigned char* scratch) {
     Slot& s = table.slot[k];

@@ -1,3 +1,4 @@
+// The printer device: bytes to a file or a command, failures put to the user.
 #include "pc/terminal/printer_device.h"
 
 #include <fcntl.h>
@@ -20,13 +21,13 @@ std::string plural(long n) {
 
 }  // namespace
 
-PrinterDevice::PrinterDevice(std::string spec, std::string directory, Ask ask, Abort abort)
+PrinterDevice::PrinterDevice(std::string destination, std::string directory, Ask ask, Abort abort)
     : ask_(std::move(ask)), abort_(std::move(abort)) {
-    if (!spec.empty() && spec[0] == '|') {
+    if (!destination.empty() && destination[0] == '|') {
         command_ = true;
-        target_ = spec.substr(1);
+        target_ = destination.substr(1);
     } else {
-        target_ = spec.empty() ? "zenfold-printer.txt" : spec;
+        target_ = destination.empty() ? "zenfold-printer.txt" : destination;
         if (target_[0] != '/' && !directory.empty()) target_ = directory + "/" + target_;
     }
 }

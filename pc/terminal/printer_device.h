@@ -18,9 +18,9 @@ public:
     // Ends the program; does not return.
     using Abort = std::function<void()>;
 
-    // `spec`: a file name, "|command", or empty for the default file in
-    // `directory`.
-    PrinterDevice(std::string spec, std::string directory, Ask ask, Abort abort);
+    // `destination`: a file name, "|command", or empty for the default file
+    // in `directory`.
+    PrinterDevice(std::string destination, std::string directory, Ask ask, Abort abort);
     ~PrinterDevice();
     PrinterDevice(const PrinterDevice&) = delete;
     PrinterDevice& operator=(const PrinterDevice&) = delete;

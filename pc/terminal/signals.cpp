@@ -1,3 +1,4 @@
+// The terminal restored from signal handlers, with async-signal-safe calls only.
 #include "pc/terminal/signals.h"
 
 #include <signal.h>

@@ -16,9 +16,12 @@ enum class Palette {
     mono,      // no colours: the monochrome display's attributes
 };
 
+// The text screen's size in character cells.
+inline constexpr int kFrameRows = 25, kFrameCols = 80;
+
 // What the adapter would show.
 struct Frame {
-    const std::uint8_t* vram = nullptr;  // 4000 bytes, character then attribute
+    const std::uint8_t* vram = nullptr;  // rows x cols x 2 bytes, character then attribute
     int mode = 3;                        // 7: monochrome attributes
     int cursor_row = 0, cursor_col = 0;
     int cursor_start = 6, cursor_end = 7;  // scan lines; start bit 5 hides the cursor

@@ -1,5 +1,7 @@
 // The terminal host: the machine shown in the terminal the program runs
 // in, its keyboard read from there, its printer a file or a command.
+#include "pc/terminal/terminal_host.h"
+
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
@@ -71,9 +73,9 @@ public:
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
         audio_->start_device();
 
-        const char* spec = std::getenv("ZENFOLD_PRINTER");
+        const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
-            spec ? spec : "", cwd_,
+            destination ? destination : "", cwd_,
             [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
             [] { std::exit(1); });
 
@@ -215,7 +217,8 @@ std::unique_ptr<Host> make_terminal_host() {
 }  // namespace pc
 
 #if defined(__SANITIZE_ADDRESS__)
-// curses keeps its terminal data until the process ends, by design.
+// curses keeps its terminal data until the process ends and frees it then;
+// the leak checker would report it at every exit.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libtinfo.so\nleak:libncursesw.so\n";
 }

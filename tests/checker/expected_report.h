@@ -1,3 +1,4 @@
+// The banner and the frame of one file's report, as the end-to-end tests expect them.
 #pragma once
 
 #include <string>

@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "common/run_program.h"
+#include "common/temp_dir.h"
 #include "expected_report.h"
-#include "run_program.h"
-#include "temp_dir.h"
 
 namespace tolven_test {
+
+using test_support::run_program;
+using test_support::RunResult;
+using test_support::TempDir;
+using test_support::write_file;
 namespace {
 
 TEST(TolvenLongFile, ShowsTrueLineNumbersAndCounts) {
@@ -32,8 +37,8 @@ TEST(TolvenLongFile, ShowsTrueLineNumbersAndCounts) {
         "TOLVEN: 50000 too many ('s.\n"
         "TOLVEN: EOF with comment open.  Comment opened on line 300000.\n";
     for (const bool analyze : {false, true}) {
-        const RunResult run =
-            analyze ? run_tolven({"/A", "long.c"}, dir.path()) : run_tolven({"long.c"}, dir.path());
+        const RunResult run = analyze ? run_program("tolven", {"/A", "long.c"}, dir.path())
+                                      : run_program("tolven", {"long.c"}, dir.path());
         EXPECT_EQ(run.output, std::string(kBanner) +
                                   expected_report("long.c", analyze, messages, summary, 50003));
         EXPECT_EQ(run.exit_status, 1);

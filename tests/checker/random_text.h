@@ -1,3 +1,4 @@
+// Random text made of the pieces the scanner reacts to.
 #pragma once
 
 #include <cstdint>

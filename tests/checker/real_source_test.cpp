@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/run_program.h"
 #include "expected_report.h"
-#include "run_program.h"
 
 namespace tolven_test {
+
+using test_support::run_program;
+using test_support::RunResult;
 namespace {
 
 const std::vector<std::string> kSources = {"banner.c", "calc.c", "escapes.c", "tokens.c",
@@ -25,7 +28,7 @@ TEST(TolvenRealSource, ValidCHasNoErrors) {
             args.push_back(name);
             expected += expected_report(name, analyze, "", "", 0);
         }
-        const RunResult run = run_tolven(args, dir);
+        const RunResult run = run_program("tolven", args, dir);
         EXPECT_EQ(run.output, expected);
         EXPECT_EQ(run.exit_status, 0);
     }

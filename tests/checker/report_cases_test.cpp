@@ -6,12 +6,17 @@
 
 #include <string>
 
+#include "common/run_program.h"
+#include "common/temp_dir.h"
 #include "expected_report.h"
-#include "run_program.h"
 #include "scan_paths.h"
-#include "temp_dir.h"
 
 namespace tolven_test {
+
+using test_support::run_program;
+using test_support::RunResult;
+using test_support::TempDir;
+using test_support::write_file;
 namespace {
 
 class TolvenReport : public testing::TestWithParam<ReportCase> {};
@@ -20,8 +25,8 @@ TEST_P(TolvenReport, PrintsExactReportAndStatus) {
     const ReportCase& c = GetParam();
     TempDir dir;
     write_file(dir / c.file, c.text);
-    const RunResult run =
-        c.analyze ? run_tolven({"/A", c.file}, dir.path()) : run_tolven({c.file}, dir.path());
+    const RunResult run = c.analyze ? run_program("tolven", {"/A", c.file}, dir.path())
+                                    : run_program("tolven", {c.file}, dir.path());
     EXPECT_EQ(run.output, std::string(kBanner) +
                               expected_report(c.file, c.analyze, c.messages, c.summary, c.errors));
     EXPECT_EQ(run.exit_status, c.errors != 0 ? 1 : 0);
@@ -42,15 +47,16 @@ INSTANTIATE_TEST_SUITE_P(Tolven, TolvenReport, testing::ValuesIn(kReportCases),
 TEST(TolvenReportFrame, CleanFileInBothModes) {
     TempDir dir;
     write_file(dir / "ok.c", "int x;\n");
-    EXPECT_EQ(run_tolven({"ok.c"}, dir.path()).output, std::string(kBanner) +
-                                                           "\n"
-                                                           "        Checking OK.C\n"
-                                                           "\n"
-                                                           "\n"
-                                                           "\n"
-                                                           "        0 Errors found in OK.C\n"
-                                                           "        Check of OK.C Completed\n");
-    EXPECT_EQ(run_tolven({"/A", "ok.c"}, dir.path()).output,
+    EXPECT_EQ(run_program("tolven", {"ok.c"}, dir.path()).output,
+              std::string(kBanner) +
+                  "\n"
+                  "        Checking OK.C\n"
+                  "\n"
+                  "\n"
+                  "\n"
+                  "        0 Errors found in OK.C\n"
+                  "        Check of OK.C Completed\n");
+    EXPECT_EQ(run_program("tolven", {"/A", "ok.c"}, dir.path()).output,
               std::string(kBanner) +
                   "\n"
                   "        Checking and Analyzing OK.C\n"
@@ -64,7 +70,7 @@ TEST(TolvenReportFrame, CleanFileInBothModes) {
 TEST(TolvenReportFrame, MessagesAndSummary) {
     TempDir dir;
     write_file(dir / "bad.c", "int f(void) {\n  s = \"x;\n  g(1;\n");
-    EXPECT_EQ(run_tolven({"/a", "bad.c"}, dir.path()).output,
+    EXPECT_EQ(run_program("tolven", {"/a", "bad.c"}, dir.path()).output,
               std::string(kBanner) +
                   "\n"
                   "        Checking and Analyzing BAD.C\n"

@@ -19,11 +19,14 @@ struct RunResult {
     std::string output;    // everything written to standard output
 };
 
-// A program of this build, found through ZENFOLD_BIN.
+// A program of this build: in ZENFOLD_BIN (ctest sets it), or else in the
+// bin folder beside the tests' own, so that a test binary also runs directly.
 inline std::string bin_path(const std::string& name) {
-    const char* bin = std::getenv("ZENFOLD_BIN");
-    if (bin == nullptr) throw std::runtime_error("ZENFOLD_BIN is not set");
-    return std::string(bin) + "/" + name;
+    if (const char* bin = std::getenv("ZENFOLD_BIN")) return std::string(bin) + "/" + name;
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) throw std::runtime_error("ZENFOLD_BIN is not set and the test cannot find itself");
+    return (self.parent_path().parent_path() / "bin" / name).string();
 }
 
 // Runs the program `name` with `args` in directory `cwd`, capturing

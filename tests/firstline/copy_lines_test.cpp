@@ -1,3 +1,4 @@
+// The copy loop with buffers of every size, and its read and write failures.
 #include "copy_lines.h"
 
 #include <fcntl.h>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_dir.h"
 #include "line_cases.h"
-#include "temp_dir.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ private:
 class GrentCopyLines : public ::testing::Test {
 protected:
     grent::CopyStatus copy(const std::string& source, std::size_t buffer_size) {
-        grent_test::write_file(dir_ / "in", source);
+        test_support::write_file(dir_ / "in", source);
         Fd in(::open((dir_ / "in").c_str(), O_RDONLY));
         Fd out(::open((dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
         std::vector<char> buffer(buffer_size);
         return grent::copy_lines(in.get(), out.get(), buffer);
     }
-    std::string output() const { return grent_test::read_file(dir_ / "out"); }
+    std::string output() const { return test_support::read_file(dir_ / "out"); }
 
-    grent_test::TempDir dir_;
+    test_support::TempDir dir_;
 };
 
 // Buffers far shorter than a line must still give whole lines, and the
@@ -75,7 +76,7 @@ TEST_F(GrentCopyLines, ReportsReadFailure) {
 }
 
 TEST_F(GrentCopyLines, ReportsWriteFailure) {
-    grent_test::write_file(dir_ / "in", "kept\n");
+    test_support::write_file(dir_ / "in", "kept\n");
     Fd in(::open((dir_ / "in").c_str(), O_RDONLY));
     std::vector<char> buffer(64);
     Fd not_writable(::open((dir_ / "in").c_str(), O_RDONLY));

@@ -1,3 +1,4 @@
+// The program end to end: output file, help, messages, failures, the source refused as output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,16 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "common/run_program.h"
+#include "common/temp_dir.h"
 #include "line_cases.h"
-#include "run_program.h"
-#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using grent_test::read_file;
-using grent_test::run_grent;
-using grent_test::write_file;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
+using test_support::write_file;
 
 constexpr const char* kSuccess = "GRENT: Successful.\n";
 constexpr const char* kSameFile = "GRENT: Source and Output File Must be Different Files.\n";
@@ -39,9 +41,9 @@ std::vector<std::string> entries(const fs::path& dir) {
 }
 
 TEST(GrentCli, FormattedSourceGivesItsReference) {
-    grent_test::TempDir dir;
+    TempDir dir;
     fs::copy_file(fs::path(GRENT_FIXTURES) / "sample.c", dir / "sample.c");
-    const auto run = run_grent({"sample.c", "sample.ref"}, dir.path());
+    const auto run = run_program("grent", {"sample.c", "sample.ref"}, dir.path());
     EXPECT_EQ(run.output, kSuccess);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(read_file(dir / "sample.ref"), read_file(fs::path(GRENT_FIXTURES) / "sample.c.out"));
@@ -49,12 +51,12 @@ TEST(GrentCli, FormattedSourceGivesItsReference) {
 
 // Each case also starts from a longer stale output, which must be emptied.
 TEST(GrentCli, OutputIsHeaderThenKeptLines) {
-    grent_test::TempDir dir;
+    TempDir dir;
     for (const auto& c : grent_test::line_cases()) {
         SCOPED_TRACE(c.name);
         write_file(dir / "src.c", c.source);
         write_file(dir / "out.txt", std::string(c.kept.size() + 200, 'S'));
-        const auto run = run_grent({"src.c", "out.txt"}, dir.path());
+        const auto run = run_program("grent", {"src.c", "out.txt"}, dir.path());
         EXPECT_EQ(run.output, kSuccess);
         EXPECT_EQ(run.exit_status, 0);
         EXPECT_EQ(read_file(dir / "out.txt"), "GRENT Output File for SRC.C.\n\n" + c.kept);
@@ -62,10 +64,10 @@ TEST(GrentCli, OutputIsHeaderThenKeptLines) {
 }
 
 TEST(GrentCli, HeaderUpperCasesTheNameButTheFileIsOpenedAsGiven) {
-    grent_test::TempDir dir;
+    TempDir dir;
     fs::create_directory(dir / "Src");
     write_file(dir / "Src" / "m\xc3\xa9x_1.c", "int x;\n");
-    const auto run = run_grent({"Src/m\xc3\xa9x_1.c", "Out.txt"}, dir.path());
+    const auto run = run_program("grent", {"Src/m\xc3\xa9x_1.c", "Out.txt"}, dir.path());
     EXPECT_EQ(run.output, kSuccess);
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"Out.txt", "Src"}));
@@ -77,9 +79,9 @@ TEST(GrentCli, WrongArgumentCountShowsHelp) {
         {}, {"a.c"}, {"a.c", "b", "c"}, {"a.c", "b", "c", "d"}};
     for (const auto& args : arg_lists) {
         SCOPED_TRACE(std::to_string(args.size()) + " arguments");
-        grent_test::TempDir dir;
+        TempDir dir;
         write_file(dir / "a.c", "int a;\n");
-        const auto run = run_grent(args, dir.path());
+        const auto run = run_program("grent", args, dir.path());
         EXPECT_EQ(run.exit_status, 1);
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"a.c"});
 
@@ -105,7 +107,7 @@ TEST(GrentCli, WrongArgumentCountShowsHelp) {
 
 struct FailureCase {
     std::string name;
-    std::function<void(const grent_test::TempDir&)> setup;
+    std::function<void(const TempDir&)> setup;
     std::vector<std::string> args;
     std::string message;
     std::vector<std::string> files_after;  // the directory's entries afterwards
@@ -136,9 +138,9 @@ TEST(GrentCli, FailuresAreReportedWithStatusOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        grent_test::TempDir dir;
+        TempDir dir;
         c.setup(dir);
-        const auto run = run_grent(c.args, dir.path());
+        const auto run = run_program("grent", c.args, dir.path());
         EXPECT_EQ(run.output, c.message);
         EXPECT_EQ(run.exit_status, 1);
         EXPECT_EQ(entries(dir.path()), c.files_after);
@@ -146,7 +148,7 @@ TEST(GrentCli, FailuresAreReportedWithStatusOne) {
 }
 
 // Writes that fail as on a full disk: /dev/full, and a file past the 16 MB
-// size limit run_grent sets.
+// size limit run_program sets.
 TEST(GrentCli, WriteErrorIsReported) {
     struct Case {
         const char* name;
@@ -160,9 +162,9 @@ TEST(GrentCli, WriteErrorIsReported) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.output == std::string("/dev/full") && ::access("/dev/full", W_OK) != 0) continue;
-        grent_test::TempDir dir;
+        TempDir dir;
         write_file(dir / "a.c", c.source);
-        const auto run = run_grent({"a.c", c.output}, dir.path());
+        const auto run = run_program("grent", {"a.c", c.output}, dir.path());
         EXPECT_EQ(run.output, kWriteError);
         EXPECT_EQ(run.exit_status, 1);
     }
@@ -171,7 +173,7 @@ TEST(GrentCli, WriteErrorIsReported) {
 // A reader that goes away mid-copy is a failed write like any other, not
 // a silent death by signal.
 TEST(GrentCli, WriteErrorOnAClosedPipeIsReported) {
-    grent_test::TempDir dir;
+    TempDir dir;
     write_file(dir / "a.c", std::string(4 << 20, 'x') + "\n");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     const int reader = ::open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -185,7 +187,7 @@ TEST(GrentCli, WriteErrorOnAClosedPipeIsReported) {
         }
         ::close(reader);
     });
-    const auto run = run_grent({"a.c", "pipe"}, dir.path());
+    const auto run = run_program("grent", {"a.c", "pipe"}, dir.path());
     leaver.join();
     EXPECT_EQ(run.output, kWriteError);
     EXPECT_EQ(run.exit_status, 1);
@@ -195,10 +197,10 @@ TEST(GrentCli, WriteErrorOnAClosedPipeIsReported) {
 // its message could not be shown.
 TEST(GrentCli, LostSuccessMessageStillExitsZero) {
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    grent_test::TempDir dir;
+    TempDir dir;
     write_file(dir / "a.c", "a\n b\n");
-    const std::string command =
-        "cd '" + dir.path().string() + "' && '" + grent_test::grent_path() + "' a.c out >/dev/full";
+    const std::string command = "cd '" + dir.path().string() + "' && '" +
+                                test_support::bin_path("grent") + "' a.c out >/dev/full";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -208,8 +210,8 @@ TEST(GrentCli, LostSuccessMessageStillExitsZero) {
 // Reading a process's own memory at address 0 fails with an I/O error.
 TEST(GrentCli, ReadErrorIsReported) {
     if (::access("/proc/self/mem", R_OK) != 0) GTEST_SKIP() << "no /proc/self/mem";
-    grent_test::TempDir dir;
-    const auto run = run_grent({"/proc/self/mem", "out"}, dir.path());
+    TempDir dir;
+    const auto run = run_program("grent", {"/proc/self/mem", "out"}, dir.path());
     EXPECT_EQ(run.output, kReadError);
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(read_file(dir / "out"), "GRENT Output File for /PROC/SELF/MEM.\n\n");
@@ -217,8 +219,8 @@ TEST(GrentCli, ReadErrorIsReported) {
 
 struct SameFileCase {
     std::string name;
-    std::function<void(const grent_test::TempDir&)> setup;
-    std::function<std::vector<std::string>(const grent_test::TempDir&)> args;
+    std::function<void(const TempDir&)> setup;
+    std::function<std::vector<std::string>(const TempDir&)> args;
 };
 
 TEST(GrentCli, SameFileIsRefusedAndLeftUntouched) {
@@ -244,12 +246,12 @@ TEST(GrentCli, SameFileIsRefusedAndLeftUntouched) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        grent_test::TempDir dir;
+        TempDir dir;
         write_file(dir / "x.c", source);
         fs::create_directory(dir / "sub");
         c.setup(dir);
         const auto before = entries(dir.path());
-        const auto run = run_grent(c.args(dir), dir.path());
+        const auto run = run_program("grent", c.args(dir), dir.path());
         EXPECT_EQ(run.output, kSameFile);
         EXPECT_EQ(run.exit_status, 1);
         EXPECT_EQ(read_file(dir / "x.c"), source);

@@ -1,3 +1,4 @@
+// Sources and the lines to keep from them, for the filter's, the copy's and the program's tests.
 #pragma once
 
 #include <string>

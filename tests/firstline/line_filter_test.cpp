@@ -1,3 +1,4 @@
+// The line filter fed in blocks of every size and alignment.
 #include "line_filter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The byte classifiers: the C locale's white space, and the 64-byte form against the bytewise one.
 #include "line_masks.h"
 
 #include <gtest/gtest.h>

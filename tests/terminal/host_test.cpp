@@ -16,11 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/run_program.h"
+
 namespace {
 
 std::string selftest() {
-    const char* bin = std::getenv("ZENFOLD_BIN");
-    return std::string(bin ? bin : ".") + "/pcselftest";
+    return test_support::bin_path("pcselftest");
 }
 
 std::string read_some(int fd, int timeout_ms) {

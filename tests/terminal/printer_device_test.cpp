@@ -33,9 +33,9 @@ protected:
     }
 
     // A device whose prompt answers from `answers` and records what it showed.
-    std::unique_ptr<PrinterDevice> device(std::string spec) {
+    std::unique_ptr<PrinterDevice> device(std::string destination) {
         return std::make_unique<PrinterDevice>(
-            std::move(spec), dir.string(),
+            std::move(destination), dir.string(),
             [this](const std::vector<std::string>& lines) {
                 prompts.push_back(lines);
                 if (on_prompt) on_prompt();

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/run_program.h"
 #include "terminal/pty_screen.h"
 
 namespace {
@@ -29,12 +30,14 @@ class Tmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-        const char* bin = std::getenv("ZENFOLD_BIN");
-        program = std::string(bin ? bin : ".") + "/pcselftest";
-        if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << program;
-        socket = "zf-test-" + std::to_string(getpid());
-        conf = "/tmp/" + socket + ".conf";
-        script = "/tmp/" + socket + ".sh";
+        program = test_support::bin_path("pcselftest");
+        ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
+        // A socket of our own, not in tmux's shared folder, so that it goes
+        // with the test.
+        name = "/tmp/zf-test-" + std::to_string(getpid());
+        socket = name + ".sock";
+        conf = name + ".conf";
+        script = name + ".sh";
         // The description tmux's own panes want, where it is installed.
         const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
         std::ofstream(conf) << "set -g default-terminal "
@@ -44,12 +47,13 @@ protected:
     void TearDown() override {
         if (socket.empty()) return;
         tmux("kill-server");
+        std::remove(socket.c_str());
         std::remove(conf.c_str());
         std::remove(script.c_str());
     }
 
     std::string tmux(const std::string& args) {
-        return run("tmux -u -L " + socket + " -f " + conf + " " + args + " 2>&1");
+        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     // Starts the program in an 80 x 25 pane; the shell after it reports
@@ -100,7 +104,7 @@ protected:
 
     void keys(const std::string& k) { tmux("send-keys -t t " + k); }
 
-    std::string program, socket, conf, script;
+    std::string program, name, socket, conf, script;
 };
 
 TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
@@ -191,7 +195,7 @@ TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
 }
 
 TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
-    const std::string file = "/tmp/" + socket + ".prn";
+    const std::string file = name + ".prn";
     start("ZENFOLD_PRINTER=" + file);
     wait_drawn();
     keys("p");

@@ -2,6 +2,7 @@
 // row * 256 + column.
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "input/cursor_bios.h"
 #include "zenfold/input.h"
 
@@ -9,6 +10,7 @@ namespace zf {
 namespace {
 
 std::uint16_t kept = 0;
+const internal::ModuleReset keep_reset([] { kept = 0; });
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // cursor back where it found it.
 #include <cstdint>
 
+#include "common/module_reset.h"
 #include "input/cursor_bios.h"
 #include "zenfold/input.h"
 
@@ -15,6 +16,10 @@ struct Slot {
     std::uint16_t position;  // row in the high byte, column in the low
 };
 Slot slots[kSlots];
+
+const internal::ModuleReset slots_reset([] {
+    for (Slot& s : slots) s = {};
+});
 
 }  // namespace
 

@@ -1,0 +1,38 @@
+// The corner clock and the two waits for Enter.
+#include <cstdio>
+
+#include "demo/demo.h"
+#include "pc/services.h"
+#include "zenfold/pcserv.h"
+#include "zenfold/screen.h"
+
+namespace demo {
+
+// Redrawn with no pause, so that the seconds change as soon as DOS says
+// so; the key test is the only way out, and the key is left waiting.
+void showclock() {
+    char line[32];
+    while (!pc::kbhit()) {
+        int day, month, year, hour, minute, second, hundredths;
+        zf::getdate(&day, &month, &year);
+        zf::gettime(&hour, &minute, &second, &hundredths);
+        std::snprintf(line, sizeof line, " Date: %02d/%02d/%d", month, day, year - 1900);
+        zf::gotoxy(kClockTop + 1, kClockLeft + 1);
+        zf::vputs(line, kClockAttr);
+        std::snprintf(line, sizeof line, " Time: %02d:%02d:%02d", hour, minute, second);
+        zf::gotoxy(kClockTop + 2, kClockLeft + 1);
+        zf::vputs(line, kClockAttr);
+    }
+}
+
+void waitenter() {
+    for (;;)
+        if (pc::kbhit() && pc::getch() == kEnter) return;
+}
+
+void waitclock() {
+    do showclock();
+    while (pc::getch() != kEnter);
+}
+
+}  // namespace demo

@@ -1,0 +1,160 @@
+// The Headless calls: the test's hold on the headless host and the machine.
+#include "pc/headless.h"
+
+#include "pc/cp437.h"
+#include "pc/headless/headless_host.h"
+#include "pc/heap.h"
+#include "pc/machine.h"
+
+namespace pc {
+namespace {
+
+// The headless host the calls act on; headless() installed it.
+HeadlessHost& active() {
+    return *active_headless_host();
+}
+
+}  // namespace
+
+Headless& headless() {
+    static Headless h;
+    if (!active_headless_host()) install_host(std::make_unique<HeadlessHost>());
+    return h;
+}
+
+void Headless::key(int ascii) {
+    active().push(ascii);
+}
+
+void Headless::scan(int scancode) {
+    active().push(0);
+    active().push(scancode);
+}
+
+void Headless::text(std::string_view s) {
+    for (unsigned char c : s) active().push(c);
+}
+
+void Headless::wait(int ms) {
+    active().pending_wait += ms * 1000LL;
+}
+
+Cell Headless::cell(int row, int col) const {
+    const Machine& m = machine();
+    const int at = row * 160 + col * 2;
+    return Cell{m.vram[at], m.vram[at + 1]};
+}
+
+std::string Headless::row_text(int row) const {
+    std::string s;
+    for (int c = 0; c < 80; ++c) append_utf8(s, cp437_to_unicode(cell(row, c).ch));
+    return s;
+}
+
+std::string Headless::dump() const {
+    std::string s = "screen (cursor " + std::to_string(cursor().first) + "," +
+                    std::to_string(cursor().second) + "):\n";
+    for (int r = 0; r < 25; ++r) {
+        s += (r < 10 ? " " : "") + std::to_string(r) + "|" + row_text(r) + "|\n";
+    }
+    return s;
+}
+
+std::pair<int, int> Headless::cursor() const {
+    return {video_cursor().row, video_cursor().col};
+}
+
+bool Headless::cursor_visible() const {
+    return !cursor_hidden();
+}
+
+void Headless::set_mode(int mode) {
+    machine().mode = mode;
+}
+
+void Headless::set_time(int year, int month, int day, int hour, int minute, int second,
+                        int hundredths) {
+    active().base_us = civil_us(year, month, day, hour, minute, second, hundredths) - active().now;
+}
+
+void Headless::set_drive_c(std::string directory) {
+    active().drive = std::move(directory);
+}
+
+std::string Headless::printed() const {
+    return active().printed;
+}
+
+std::vector<std::pair<long, long>> Headless::speaker_log() const {
+    return machine().speaker_log;
+}
+
+void Headless::reset() {
+    heap_fail(-1, 0);
+    install_host(std::make_unique<HeadlessHost>());
+}
+
+int Headless::keys_left() const {
+    return static_cast<int>(active().keys.size());
+}
+
+long Headless::now_ms() const {
+    return static_cast<long>(active().now / 1000);
+}
+
+void Headless::fail_allocs(int after, int count) {
+    heap_fail(after, count);
+}
+
+void Headless::set_stdout_console(bool console) {
+    active().stdout_console = console;
+}
+
+std::string Headless::stdout_text() const {
+    return active().stdout_text;
+}
+
+std::string Headless::console_text() const {
+    return machine().console_log;
+}
+
+int Headless::bells() const {
+    return machine().bells;
+}
+
+void Headless::fill(unsigned char ch, unsigned char attr) {
+    for (int i = 0; i < Machine::kCells; ++i) {
+        machine().vram[2 * i] = ch;
+        machine().vram[2 * i + 1] = attr;
+    }
+}
+
+void Headless::poke(int row, int col, Cell c) {
+    machine().vram[row * 160 + col * 2] = c.ch;
+    machine().vram[row * 160 + col * 2 + 1] = c.attr;
+}
+
+std::vector<unsigned char> Headless::vram() const {
+    return {machine().vram.begin(), machine().vram.begin() + 4000};
+}
+
+unsigned char Headless::port(int port) const {
+    switch (port) {
+        case 0x3D8:
+            return machine().mode_ctl;
+        case 0x61:
+            return machine().port61;
+        default:
+            return 0xFF;
+    }
+}
+
+int Headless::divisor() const {
+    return machine().divisor;
+}
+
+int Headless::present_count() const {
+    return active().frames;
+}
+
+}  // namespace pc

@@ -1,0 +1,99 @@
+// The headless host: a key script and a virtual clock. Program time passes
+// only while the program polls the keyboard (1 ms per empty poll) or
+// blocks for a key, so runs are repeatable and waits cost no wall time.
+#include "pc/headless/headless_host.h"
+
+#include <unistd.h>
+
+#include <chrono>
+
+#include "pc/headless.h"
+
+namespace pc {
+namespace {
+
+constexpr std::int64_t kPollStepUs = 1000;
+// Polling this long with an empty script means the program waits for keys
+// that will never come.
+constexpr std::int64_t kPollLimitUs = 600LL * 1000000;
+
+HeadlessHost* g_active = nullptr;
+
+}  // namespace
+
+std::int64_t civil_us(int y, int mo, int d, int h, int mi, int s, int cs) {
+    using namespace std::chrono;
+    const sys_days day{year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d)};
+    const auto secs = day.time_since_epoch() / 1s + (h * 60LL + mi) * 60 + s;
+    return secs * 1000000 + cs * 10000LL;
+}
+
+HeadlessHost* active_headless_host() {
+    return g_active;
+}
+
+HeadlessHost::HeadlessHost() : base_us(civil_us(1990, 1, 2, 9, 0, 0, 0)) {
+    g_active = this;
+    char buf[4096];
+    if (getcwd(buf, sizeof buf)) drive = buf;
+}
+
+HeadlessHost::~HeadlessHost() {
+    if (recorder) recorder->finish(now);  // a tone still sounding ends now
+    if (g_active == this) g_active = nullptr;
+}
+
+DateTime HeadlessHost::clock_at(std::int64_t us) {
+    using namespace std::chrono;
+    const std::int64_t t = base_us + us;
+    std::int64_t secs = t / 1000000;
+    const int micros = static_cast<int>(t % 1000000);
+    std::int64_t days = secs / 86400;
+    std::int64_t in_day = secs % 86400;
+    const year_month_day ymd{sys_days{std::chrono::days{days}}};
+    return DateTime{int(ymd.year()),
+                    static_cast<int>(unsigned(ymd.month())),
+                    static_cast<int>(unsigned(ymd.day())),
+                    static_cast<int>(in_day / 3600),
+                    static_cast<int>(in_day / 60 % 60),
+                    static_cast<int>(in_day % 60),
+                    micros};
+}
+
+bool HeadlessHost::ready() const {
+    return !keys.empty() && now >= last_read + keys.front().delay_us;
+}
+
+bool HeadlessHost::key_waiting() {
+    present();
+    if (ready()) return true;
+    if (keys.empty() && now - last_read > kPollLimitUs)
+        throw ScriptExhausted("the program polls the keyboard and the key script is empty\n" +
+                              headless().dump());
+    now += kPollStepUs;
+    return ready();
+}
+
+int HeadlessHost::read_key() {
+    present();
+    if (keys.empty())
+        throw ScriptExhausted("the program waits for a key and the key script is empty\n" +
+                              headless().dump());
+    const std::int64_t arrival = last_read + keys.front().delay_us;
+    if (now < arrival) now = arrival;
+    const int b = keys.front().byte;
+    keys.pop_front();
+    last_read = now;
+    return b;
+}
+
+void HeadlessHost::present() {
+    if (machine().video_on()) ++frames;
+}
+
+void HeadlessHost::push(int byte) {
+    keys.push_back({byte & 0xFF, pending_wait});
+    pending_wait = 0;
+}
+
+}  // namespace pc

@@ -1,0 +1,46 @@
+// The host's own question over the bottom of the screen (the printer's
+// abort, retry or ignore), answered by one key.
+#include <algorithm>
+
+#include "pc/terminal/session.h"
+
+namespace pc::term {
+
+char Terminal::ask(const std::vector<std::string>& lines, std::string_view choices) {
+    Impl& t = *impl_;
+    t.select();
+    const int n = static_cast<int>(lines.size());
+    const int bottom = std::min(LINES, kFrameRows) - 1;
+    for (int i = 0; i < n; ++i) {
+        const int r = std::max(0, bottom - n + 1 + i);
+        wmove(stdscr, r, 0);
+        wattrset(stdscr, t.palette == Palette::mono ? A_NORMAL : COLOR_PAIR(t.pairs.plain()));
+        wclrtoeol(stdscr);
+        waddnstr(stdscr, lines[i].c_str(), COLS);
+    }
+    wattrset(stdscr, A_NORMAL);
+    leaveok(stdscr, FALSE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    curs_set(1);
+    t.cursor_vis = -1;
+    t.valid = false;  // the program's screen comes back with its next frame
+    t.cursor_row = -1;
+
+    std::deque<int> keys;
+    for (;;) {
+        keys.clear();
+        t.pump(500, keys);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const int k = keys[i];
+            if (k == 0) {
+                ++i;  // an extended key is never an answer
+                continue;
+            }
+            const char up = static_cast<char>(k >= 'a' && k <= 'z' ? k - 32 : k);
+            if (up && choices.find(up) != std::string_view::npos) return up;
+        }
+    }
+}
+
+}  // namespace pc::term

@@ -1,0 +1,55 @@
+// The state of one curses session, shared by the files that each handle
+// one side of it: the session itself (session.cpp), the display
+// (frame_diff.cpp, size_notice.cpp), the input (input.cpp) and the prompt.
+#pragma once
+#include <curses.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+
+#include "pc/terminal/colour_pairs.h"
+#include "pc/terminal/glyphs.h"
+#include "pc/terminal/key_decoder.h"
+#include "pc/terminal/terminal.h"
+
+namespace pc::term {
+
+struct Terminal::Impl : EventSource {
+    SCREEN* sp = nullptr;
+    FILE* out = nullptr;
+    FILE* in = nullptr;
+    int out_fd = -1;
+    Palette palette = Palette::mono;
+    bool utf8 = false;
+    std::array<Glyph, 256> glyphs{};
+    ColourPairs pairs;
+    bool shape_caps = false;  // the terminal can set the cursor's shape
+
+    // What the terminal shows.
+    bool valid = false;
+    std::array<std::uint8_t, kFrameRows * kFrameCols * 2> shown{};
+    int shown_mode = -1;
+    bool shown_blink = true;
+    int cursor_vis = -1;  // curs_set value in force, -1 unknown
+    int cursor_shape = -1;
+    int cursor_row = -1, cursor_col = -1;
+
+    bool small = false;  // the size notice is showing
+    KeyDecoder decoder;
+    std::deque<int> keys;
+
+    // Makes this session the one curses calls act on.
+    void select() const { set_term(sp); }
+
+    // The next curses key as an event (input.cpp).
+    bool next(Event& e, int timeout_ms) override;
+    // Reads keys into `out`; a resize shows or takes down the size notice.
+    void pump(int timeout_ms, std::deque<int>& out);
+
+    void show_notice();  // size_notice.cpp
+    void on_resize();
+};
+
+}  // namespace pc::term

@@ -1,0 +1,14 @@
+// The terminal host: the machine shown in, and its keys read from, the
+// terminal the program runs in.
+#pragma once
+#include <memory>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+// Starts the terminal session; a terminal that cannot be used ends the
+// program with one line on stderr and status 1.
+std::unique_ptr<Host> make_terminal_host();
+
+}  // namespace pc

@@ -1,0 +1,46 @@
+// The main of every test program: before each test, the machine and the
+// library's module state go back to their start, so each test sees a
+// fresh program however the tests are run (one by one under ctest, all in
+// one process, shuffled).
+#include <gtest/gtest.h>
+
+#include "common/module_reset.h"
+#include "pc/headless.h"
+
+// Weak, so that programs without the machine or the library (the checker's
+// and the extractor's) link this main too; the reset of a part that is not
+// linked is not called. The empty Headless members only let such a program
+// link: headless() and the real members live in one object file, so
+// wherever headless() is linked the real ones are too, and win over weak ones.
+namespace pc {
+Headless& headless() __attribute__((weak));
+__attribute__((weak)) void Headless::reset() {}
+__attribute__((weak)) void Headless::fail_allocs(int, int) {}
+}  // namespace pc
+namespace zf::internal {
+void reset_library() __attribute__((weak));
+}
+
+namespace {
+
+class FreshProgram : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        // The library first: it gives its buffers back to the heap and
+        // touches no machine service.
+        if (&zf::internal::reset_library != nullptr) zf::internal::reset_library();
+        if (&pc::headless != nullptr) {
+            pc::headless().reset();
+            // A planned heap failure that a test did not use up would
+            // otherwise fail the next test's first requests.
+            pc::headless().fail_allocs(0, 0);
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram);
+    return RUN_ALL_TESTS();
+}

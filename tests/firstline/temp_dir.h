@@ -1,9 +1,0 @@
-#pragma once
-
-#include "common/temp_dir.h"
-
-namespace grent_test {
-using test_support::read_file;
-using test_support::TempDir;
-using test_support::write_file;
-}  // namespace grent_test
