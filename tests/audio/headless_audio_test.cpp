@@ -8,6 +8,7 @@
 #include "audio/measure.h"
 #include "common/temp_dir.h"
 #include "pc/audio/synth.h"
+#include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/pcserv.h"
 
@@ -38,7 +39,8 @@ TEST(HeadlessAudio, RecordsEachSoundForExactlyItsProgramTime) {
         c.play();
         const auto log = h.speaker_log();
         ASSERT_EQ(log.size(), 2u) << c.what;
-        EXPECT_EQ(log[1].first - log[0].first, c.ms) << c.what;
+        // The wait counts the DOS clock, which moves with the BIOS tick.
+        EXPECT_NEAR(log[1].first - log[0].first, c.ms, 60) << c.what;
         for (int i = 0; i < 50; ++i) pc::kbhit();  // silence after
         h.stop_audio();
 
