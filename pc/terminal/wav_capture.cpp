@@ -16,8 +16,11 @@
 namespace pc::term {
 namespace {
 
-// How often the thread brings the file up to date.
+// How often the thread brings the file up to date, and how far behind
+// program time: an event reaches the thread a little after its stamp, and
+// the samples before it must not be written yet.
 constexpr int kWriteEveryMs = 20;
+constexpr std::int64_t kBehindUs = 50'000;
 // How long a signal handler waits for the file to be finished.
 constexpr int kSignalWaitMs = 500;
 
@@ -70,7 +73,7 @@ struct WavCapture::Impl {
                 poke(done[1]);
                 return;
             }
-            recorder.advance(now_us());
+            recorder.advance(now_us() - kBehindUs);
         }
     }
 

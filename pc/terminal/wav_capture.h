@@ -1,7 +1,7 @@
 // The speaker to a WAV file in real program time. A thread of its own
 // writes the samples as time passes, so the file holds every tone up to a
-// moment ago whatever the program is doing; a signal that ends the program
-// has the thread finish the file before it goes.
+// moment (under 0.1 s) ago whatever the program is doing; a signal that
+// ends the program has the thread finish the file before it goes.
 #pragma once
 #include <chrono>
 #include <memory>
