@@ -1,5 +1,7 @@
 #include "order/registration.h"
 
+#include <cstdint>
+
 #include "order/main_window.h"
 #include "order/order_record.h"
 #include "order/printed_pages.h"
@@ -25,7 +27,7 @@ void orderform() {
     zf::wputs(mainwin(), "    1) Personal  2) Commercial  3) Shareware:");
     int level = 0;
     zf::wgetintr(mainwin(), currow(), 46, 2, &level, 1, 3);
-    record().level = static_cast<short>(level);
+    record().level = static_cast<std::int16_t>(level);
     nextline();
     zf::wputs(mainwin(), "  Thank you.");
     nextline();

@@ -1,13 +1,12 @@
 /* The Zenfold library for C programs: every routine of namespace zf under a
  * zf_ prefix, with C linkage and the same arguments and results.
  *
- * Link the library as a C++ one (with the C++ runtime): pkg-config and the
- * CMake package do that for you.
+ * The library is C++ inside: link it with the C++ runtime, as the CMake
+ * package and `pkg-config --libs --static zenfold` do.
  *
  * No C++ exception reaches the caller. Should one arise inside a routine
- * (a headless host's key script that ran dry, an exhausted heap), the
- * program writes "zenfold: " and the reason to standard error and exits
- * with status 1. */
+ * (a headless host's key script that ran dry, say), the program writes
+ * "zenfold: " and the reason to standard error and exits with status 1. */
 #ifndef ZENFOLD_C_H
 #define ZENFOLD_C_H
 

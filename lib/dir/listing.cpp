@@ -2,6 +2,7 @@
 // a time.
 #include <cstdio>
 
+#include "pc/keys.h"
 #include "pc/services.h"
 #include "zenfold/dir.h"
 #include "zenfold/screen.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int kTop = 10, kLeft = 13, kBottom = 20, kRight = 67, kStyle = 1;
 constexpr int kRows = 9, kColumns = 4, kColumnWidth = 13;
 constexpr int kPage = kRows * kColumns;
-constexpr int kEsc = 27;
 // The 49 characters the top border has room for, and the NUL.
 constexpr int kTitleBytes = 50;
 
@@ -39,7 +39,7 @@ void wdir(const char* dir, const char* pattern) {
             // going on would show the last name again and again.
             if (dirnext(dir, &block, pattern, 0) != 0) break;
             if (shown == kPage) {
-                if (pc::getch() == kEsc) {
+                if (pc::getch() == pc::key::kEsc) {
                     wclose(w);
                     return;
                 }

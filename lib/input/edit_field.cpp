@@ -1,9 +1,12 @@
+// The editing field (wedit, with insert mode, the cursor keys and Alt-D),
+// its exit-key table, and the required string field wgetsr.
 #include <algorithm>
 #include <cstring>
 
 #include "common/module_reset.h"
 #include "input/field_draw.h"
 #include "input/field_look.h"
+#include "pc/keys.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
@@ -16,7 +19,9 @@ constexpr int kExitKeysMax = 100;
 
 // Scan codes of extended keys that end wedit besides Enter and Esc.
 struct ExitKeys {
-    int key[kExitKeysMax] = {71, 72, 73, 79, 80, 81, 16, 18, 35};
+    int key[kExitKeysMax] = {pc::scan::kHome, pc::scan::kUp,   pc::scan::kPgUp,
+                             pc::scan::kEnd,  pc::scan::kDown, pc::scan::kPgDn,
+                             pc::scan::kAltQ, pc::scan::kAltE, pc::scan::kAltH};
     int count = 9;
 };
 ExitKeys exit_keys;
@@ -26,9 +31,6 @@ bool is_exit_key(int scan) {
     return std::find(exit_keys.key, exit_keys.key + exit_keys.count, scan) !=
            exit_keys.key + exit_keys.count;
 }
-
-constexpr int kScanAltX = 45, kScanAltD = 32, kScanIns = 82, kScanLeft = 75, kScanRight = 77,
-              kScanDel = 83;
 
 class EditField {
 public:
@@ -44,8 +46,7 @@ public:
         field::draw_empty(w_, row_, col_, width_);
         show_default();
         for (;;) {
-            bool extended = false;
-            const int key = field::read_key(&extended);
+            const auto [key, extended] = field::read_key();
             const int ending = extended ? extended_key(key) : ordinary_key(key);
             if (ending) {
                 std::memcpy(dest, text_, static_cast<std::size_t>(length_));
@@ -60,14 +61,14 @@ private:
     int extended_key(int scan) {
         first_ = false;
         switch (scan) {
-            case kScanAltX:
+            case pc::scan::kAltX:
                 clear();
-                return is_exit_key(kScanAltX) ? kScanAltX : 0;
-            case kScanAltD:
+                return is_exit_key(pc::scan::kAltX) ? pc::scan::kAltX : 0;
+            case pc::scan::kAltD:
                 field::draw_empty(w_, row_, col_, width_);
                 show_default();
                 return 0;
-            case kScanIns:
+            case pc::scan::kIns:
                 insert_ = !insert_;
                 if (!insert_)
                     curnormal();
@@ -76,16 +77,16 @@ private:
                 else
                     setcursor(3, 7);
                 return 0;
-            case kScanLeft:
+            case pc::scan::kLeft:
                 if (index_ == 0) break;
                 field::cursor_left();
                 --index_;
                 return 0;
-            case kScanRight:
+            case pc::scan::kRight:
                 if (index_ == length_) break;
                 field::put_char(static_cast<unsigned char>(text_[index_++]));
                 return 0;
-            case kScanDel:
+            case pc::scan::kDel:
                 if (index_ == length_) break;
                 remove_at_index();
                 return 0;
@@ -94,16 +95,16 @@ private:
     }
 
     int ordinary_key(int key) {
-        if (key == 27) return 27;
-        if (key == 13) return 1;
-        if (key != 8 && !field::is_print_key(key)) {
+        if (key == pc::key::kEsc) return pc::key::kEsc;
+        if (key == pc::key::kEnter) return 1;
+        if (key != pc::key::kBackspace && !field::is_print_key(key)) {
             beep();
             return 0;
         }
         // A character or Backspace as the very first key replaces the default.
         if (first_) clear();
         first_ = false;
-        if (key == 8) {
+        if (key == pc::key::kBackspace) {
             if (length_ > 0 && index_ == length_) {
                 field::erase_last(&length_);
                 --index_;

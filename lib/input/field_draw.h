@@ -1,15 +1,16 @@
 // Mechanics shared by the input fields: reading a key, drawing the empty
 // field and moving along it.
 #pragma once
+#include "common/key_input.h"
 
 namespace zf::field {
 
 // Text buffer of every field: 79 characters and the terminating zero.
 inline constexpr int kTextMax = 79;
 
-// Reads one key and records it as the last key. An extended key yields its
-// scan code and sets *extended.
-int read_key(bool* extended);
+// Reads one key whole and records it as the last key (an extended key as
+// its scan code).
+internal::Key read_key();
 
 bool is_digit_key(int key);
 bool is_print_key(int key);

@@ -11,7 +11,7 @@ int field_attr();
 int field_char();
 
 // Records a key code read by a query or field, before it is judged; an
-// extended key's scan code is recorded after its leading 0.
+// extended key as its scan code.
 void set_lastkey(int key);
 
 // The last key code recorded with set_lastkey (0 before any).

@@ -1,22 +1,20 @@
+// The mechanics the input fields share: reading and judging keys, drawing
+// the field, and the loop of the integer and simple string fields.
 #include <algorithm>
 
 #include "input/field_draw.h"
 #include "input/field_look.h"
+#include "pc/keys.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 
 namespace zf::field {
 
-int read_key(bool* extended) {
-    int key = pc::getch();
-    set_lastkey(key);
-    *extended = key == 0;
-    if (*extended) {
-        key = pc::getch();
-        set_lastkey(key);
-    }
-    return key;
+internal::Key read_key() {
+    const internal::Key k = internal::read_key();
+    set_lastkey(k.code);
+    return k;
 }
 
 bool is_digit_key(int key) {
@@ -24,7 +22,7 @@ bool is_digit_key(int key) {
 }
 
 bool is_print_key(int key) {
-    return key >= 32 && key <= 126;
+    return key >= pc::key::kSpace && key <= '~';
 }
 
 void draw_empty(int w, int row, int col, int width) {
@@ -37,7 +35,7 @@ void put_char(int key) {
 }
 
 void cursor_left() {
-    pc::stdout_putc(8);
+    pc::stdout_putc(pc::key::kBackspace);
 }
 
 void erase_last(int* length) {
@@ -56,25 +54,24 @@ int simple_field(int w, int row, int col, int width, bool digits, const char* sh
     }
     int length = 0;
     for (;;) {
-        bool extended = false;
-        const int key = read_key(&extended);
+        const auto [key, extended] = read_key();
         if (extended) {
             beep();
             continue;
         }
-        if (key == 13) {
+        if (key == pc::key::kEnter) {
             if (length > 0 || shown_default) break;
             beep();
             continue;
         }
-        if (key != 8 && !(digits ? is_digit_key(key) : is_print_key(key))) {
+        if (key != pc::key::kBackspace && !(digits ? is_digit_key(key) : is_print_key(key))) {
             beep();
             continue;
         }
         // The first key typed wipes the shown default, and so does every
         // key once the text has been erased back to nothing.
         if (shown_default && length == 0) draw_empty(w, row, col, width);
-        if (key == 8) {
+        if (key == pc::key::kBackspace) {
             if (length > 0)
                 erase_last(&length);
             else

@@ -1,6 +1,10 @@
+// The pick list: a bordered window of strings with a highlight bar, and
+// its colours.
 #include <algorithm>
 #include <cstring>
 
+#include "common/cursor_park.h"
+#include "common/key_input.h"
 #include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
@@ -35,7 +39,7 @@ void draw_string(const char* const* strings, int i, int attr) {
 void move_bar(const char* const* strings, int to) {
     draw_string(strings, drawn, normal_attr);
     draw_string(strings, to, highlight_attr);
-    gotoxy(30, 0);
+    internal::park_cursor();
     bar = drawn = to;
 }
 
@@ -58,27 +62,19 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     if (title && *title) wtitle(list_window, title, 0);
     for (int i = 0; i < count; ++i) draw_string(strings, i, normal_attr);
     draw_string(strings, 0, highlight_attr);
-    gotoxy(30, 0);
+    internal::park_cursor();
 
-    // The bar keys are read as the menus read them: an extended key's scan
-    // code, or a plain Backspace or Space, moves the bar. A typed 'H' or 'P'
-    // shares Up's and Down's codes but is a letter, and rings the bell like
-    // every other letter.
-    int key;
-    for (;;) {
-        key = pc::getch();
-        if (key == 27 || key == 13) break;
-        const bool bar_key = key == 0 || key == 8 || key == 32;
-        if (key == 0) key = pc::getch();
-        if (bar_key && (key == 72 || key == 8))
-            move_bar(strings, bar == 0 ? count - 1 : bar - 1);
-        else if (bar_key && (key == 80 || key == 32))
-            move_bar(strings, bar == count - 1 ? 0 : bar + 1);
-        else
-            console_bell();
-    }
+    const auto step_bar = [&](int step) {
+        move_bar(strings, internal::wrap_step(bar, step, count));
+    };
+    // Any key but Enter, Esc and the bar keys rings the bell.
+    const auto refuse = [](internal::Key) {
+        console_bell();
+        return false;
+    };
+    const bool chosen = internal::run_bar([] {}, step_bar, refuse);
     wclose(list_window);
-    return key == 27 ? -1 : bar;
+    return chosen ? bar : -1;
 }
 
 void popcolor(int normal, int highlight) {

@@ -1,6 +1,7 @@
 // One-key yes/no answers in a three-character field inside a window.
+#include "input/field_draw.h"
 #include "input/field_look.h"
-#include "pc/services.h"
+#include "pc/keys.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 
@@ -10,13 +11,11 @@ namespace {
 constexpr const char* kYes = "Yes";
 constexpr const char* kNo = "No ";  // the blank covers the s of a "Yes"
 
-// One key, an extended key read whole; 0 for an extended key, whose scan
-// code is what lastkey keeps.
-int read_key() {
-    int key = pc::getch();
-    set_lastkey(key);
-    if (key == 0) set_lastkey(pc::getch());
-    return key;
+// One key's character code; 0 for an extended key, whose scan code is what
+// lastkey keeps.
+int read_code() {
+    const internal::Key k = field::read_key();
+    return k.extended ? pc::key::kExtended : k.code;
 }
 
 // Writes the answer of a Y or N key and returns 1 or 0; -1 for any other.
@@ -38,7 +37,7 @@ int wgetyn(int w, int row, int col) {
     wgotoxy(w, row, col);
     vfill(field_char(), field_attr(), 3);
     for (;;) {
-        const int yes = answer(read_key());
+        const int yes = answer(read_code());
         if (yes != -1) return yes;
         beep();
     }
@@ -52,8 +51,8 @@ int wgetynd(int w, int row, int col, int deflt) {
     vputs(shown, field_attr());
     for (;;) {
         gotoxy(r, c);
-        int key = read_key();
-        if (key == '\r') {
+        const int key = read_code();
+        if (key == pc::key::kEnter) {
             vputs(shown, field_attr());
             return deflt;
         }

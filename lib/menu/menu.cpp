@@ -1,8 +1,11 @@
+// The menu manager: the menu table, its colours and idle function, and
+// opening, running and closing a menu.
 #include "zenfold/menu.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "common/key_input.h"
 #include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/input.h"
@@ -65,18 +68,13 @@ void draw_option(const Menu& m, int i, int attr) {
     }
 }
 
-enum class Direction { up, down };
-
-void move_bar(Menu& m, int to, Direction direction) {
+// The bar onto option `to`, or past it in the direction of `step` (-1 up,
+// +1 down) to the next option that can be chosen.
+void move_bar(Menu& m, int to, int step) {
     // Redrawn the way it was opened: the bar may still rest on option 0 of
     // a menu that begins with a separator.
     draw_option(m, m.bar, text_attr);
-    while (m.kind[to] == kNoChoice) {
-        if (direction == Direction::down)
-            to = to == m.count - 1 ? 0 : to + 1;
-        else
-            to = to == 0 ? m.count - 1 : to - 1;
-    }
+    while (m.kind[to] == kNoChoice) to = internal::wrap_step(to, step, m.count);
     m.current = m.bar = to;
     draw_option(m, to, highlight_attr);
 }
@@ -154,34 +152,30 @@ int pmopen(int top, int left, const char* title, int count, const char* const* o
 int pmrun(int menu) {
     Menu& m = menus[menu];
     curoff();
-    move_bar(m, 0, Direction::down);
-    for (;;) {
+    move_bar(m, 0, 1);
+    const auto idle_step = [] {
         if (idle) idle();
-        int key = pc::getch();
-        if (key == 27) {
-            draw_option(m, m.current, text_attr);
-            m.current = -1;
-            break;
-        }
-        if (key == 0 || key == 8 || key == 32) {
-            if (key == 0) key = pc::getch();
-            if (key == 72 || key == 8)
-                move_bar(m, m.current == 0 ? m.count - 1 : m.current - 1, Direction::up);
-            else if (key == 80 || key == 32)
-                move_bar(m, m.current == m.count - 1 ? 0 : m.current + 1, Direction::down);
-            else
-                beep();
-            continue;
-        }
-        if (key == 13) break;
-        const int hot = upper(key);
-        int i = 0;
-        while (i < m.count && (m.kind[i] == kNoChoice || m.kind[i] != hot)) ++i;
-        if (i < m.count) {
-            m.current = i;
-            break;
+    };
+    const auto step_bar = [&m](int step) {
+        move_bar(m, internal::wrap_step(m.current, step, m.count), step);
+    };
+    // A hot key: the typed key, upper-cased, is the first character of an
+    // option that can be chosen. No extended key is one.
+    const auto hot_key = [&m](internal::Key k) {
+        if (!k.extended) {
+            const int hot = upper(k.code);
+            for (int i = 0; i < m.count; ++i)
+                if (m.kind[i] != kNoChoice && m.kind[i] == hot) {
+                    m.current = i;
+                    return true;
+                }
         }
         beep();
+        return false;
+    };
+    if (!internal::run_bar(idle_step, step_bar, hot_key)) {
+        draw_option(m, m.current, text_attr);
+        m.current = -1;
     }
     curnormal();
     return m.current;

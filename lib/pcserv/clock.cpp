@@ -1,6 +1,7 @@
 // The DOS date and time, BIOS clock ticks, and a wait that a key cuts short.
 #include <cstdint>
 
+#include "common/key_input.h"
 #include "common/module_reset.h"
 #include "pc/services.h"
 #include "zenfold/pcserv.h"
@@ -65,11 +66,9 @@ int delay(int hundredths) {
         }
     }
     if (!pc::kbhit()) return -1;
-    int key = pc::getch();
-    // An extended key is taken whole: its scan code left behind would reach
-    // the next reader as an ordinary key.
-    if (key == 0) pc::getch();
-    return key;
+    // An extended key is taken whole and reported as its leading 0.
+    const internal::Key k = internal::read_key();
+    return k.extended ? pc::key::kExtended : k.code;
 }
 
 }  // namespace zf

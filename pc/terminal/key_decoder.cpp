@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pc/cp437.h"
+#include "pc/keys.h"
 
 namespace pc::term {
 namespace {
@@ -93,19 +94,19 @@ void ss3_key(char32_t c, std::deque<int>& out) {
         case 'Q':
         case 'R':
         case 'S':
-            return extended(out, 59 + static_cast<int>(c - 'P'));
+            return extended(out, scan::kF1 + static_cast<int>(c - 'P'));
         case 'A':
-            return extended(out, 72);
+            return extended(out, scan::kUp);
         case 'B':
-            return extended(out, 80);
+            return extended(out, scan::kDown);
         case 'C':
-            return extended(out, 77);
+            return extended(out, scan::kRight);
         case 'D':
-            return extended(out, 75);
+            return extended(out, scan::kLeft);
         case 'H':
-            return extended(out, 71);
+            return extended(out, scan::kHome);
         case 'F':
-            return extended(out, 79);
+            return extended(out, scan::kEnd);
         case 'M':
             return out.push_back(13);
         case 'j':
@@ -132,32 +133,32 @@ void ss3_key(char32_t c, std::deque<int>& out) {
 int scan_code(Named key) {
     switch (key) {
         case Named::up:
-            return 72;
+            return scan::kUp;
         case Named::down:
-            return 80;
+            return scan::kDown;
         case Named::left:
-            return 75;
+            return scan::kLeft;
         case Named::right:
-            return 77;
+            return scan::kRight;
         case Named::home:
-            return 71;
+            return scan::kHome;
         case Named::end:
-            return 79;
+            return scan::kEnd;
         case Named::page_up:
-            return 73;
+            return scan::kPgUp;
         case Named::page_down:
-            return 81;
+            return scan::kPgDn;
         case Named::insert:
-            return 82;
+            return scan::kIns;
         case Named::del:
-            return 83;
+            return scan::kDel;
         case Named::shift_tab:
-            return 15;
+            return scan::kShiftTab;
         default:
             break;
     }
     if (key >= Named::f1 && key <= Named::f10)
-        return 59 + (static_cast<int>(key) - static_cast<int>(Named::f1));
+        return scan::kF1 + (static_cast<int>(key) - static_cast<int>(Named::f1));
     return 0;
 }
 
@@ -166,12 +167,12 @@ int alt_scan_code(char32_t ch) {
     if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
     if (ch >= 'a' && ch <= 'z') {
         for (int i = 0; i < static_cast<int>(sizeof kRows) - 1; ++i)
-            if (static_cast<char32_t>(kRows[i]) == ch) return 16 + i;
+            if (static_cast<char32_t>(kRows[i]) == ch) return scan::kAltQ + i;
     }
-    if (ch >= '1' && ch <= '9') return 120 + static_cast<int>(ch - '1');
-    if (ch == '0') return 129;
-    if (ch == '-') return 130;
-    if (ch == '=') return 131;
+    if (ch >= '1' && ch <= '9') return scan::kAlt1 + static_cast<int>(ch - '1');
+    if (ch == '0') return scan::kAlt0;
+    if (ch == '-') return scan::kAltMinus;
+    if (ch == '=') return scan::kAltEquals;
     return 0;
 }
 
@@ -212,7 +213,7 @@ bool KeyDecoder::handle(Event e, EventSource& src, std::deque<int>& out, Event& 
     if (c == 127 || c == 8) {
         out.push_back(8);
     } else if (c == 0) {
-        extended(out, 3);  // Ctrl-@ as the PC gives it
+        extended(out, scan::kCtrlAt);  // Ctrl-@ as the PC gives it
     } else if (c < 128) {
         out.push_back(static_cast<int>(c));
     } else if (int code = unicode_to_cp437(c); code >= 0) {
@@ -256,7 +257,8 @@ bool KeyDecoder::csi(EventSource& src, std::deque<int>& out, Event& next) {
         if (c >= 0x40 && c <= 0x7E) {
             if (c == '[' && params.empty()) {  // the Linux console's F1-F5: Esc [ [ A..E
                 if (!src.next(e, kSequenceMs) || !is_char(e)) return false;
-                if (e.ch >= 'A' && e.ch <= 'E') extended(out, 59 + static_cast<int>(e.ch - 'A'));
+                if (e.ch >= 'A' && e.ch <= 'E')
+                    extended(out, scan::kF1 + static_cast<int>(e.ch - 'A'));
                 return false;
             }
             if (c == 'M' && params.empty()) {  // a mouse report: three more bytes

@@ -16,4 +16,14 @@ PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" c++ -std=c++20 "$source/tests/consu
     -o "$work/pkgapp"
 "$work/pkgapp"
 cmake -S "$source/tests/consumer/app" -B "$work/sub" -DZENFOLD_AS_SUBPROJECT="$source" >/dev/null
+# A C program: the C example and a check, with find_package in a C-only
+# project and with pkg-config and the C compiler.
+cmake -S "$source/tests/consumer/app_c" -B "$work/app_c" -DCMAKE_PREFIX_PATH="$work/prefix" \
+    -DZENFOLD_EXAMPLE="$source/examples/c_tour.c" >/dev/null
+cmake --build "$work/app_c" >/dev/null
+"$work/app_c/c_consumer"
+zenfold_c=$(PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs --static zenfold)
+cc -std=c99 "$source/tests/consumer/app_c/main.c" $zenfold_c -o "$work/pkgapp_c"
+"$work/pkgapp_c"
+cc -std=c99 "$source/examples/c_tour.c" $zenfold_c -o "$work/pkgtour_c"
 echo "consumer builds passed"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "fields/key_script.h"
+#include "common/key_script.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 

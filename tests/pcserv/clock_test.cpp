@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <pc/headless.h>
+#include <pc/keys.h>
 
 #include "zenfold/pcserv.h"
 
@@ -80,7 +81,7 @@ TEST(Clock, WaitingKeyEndsDelayAndIsReturned) {
 
 TEST(Clock, ExtendedKeyEndsDelayWhole) {
     auto& h = pc::headless();
-    h.scan(72);
+    h.scan(pc::scan::kUp);
     h.key('z');
     EXPECT_EQ(zf::delay(100), 0);
     // The scan code went with the 0; the next reader sees the next key.

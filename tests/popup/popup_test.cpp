@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fields/key_script.h"
+#include "common/key_script.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 

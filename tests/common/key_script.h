@@ -1,6 +1,7 @@
 // Scripted keys for the field, pick-list and menu tests.
 #pragma once
 #include <pc/headless.h>
+#include <pc/keys.h>
 
 #include <vector>
 
@@ -8,11 +9,15 @@ namespace script {
 
 // Codes above 255 stand for extended keys: kExt + scan code.
 inline constexpr int kExt = 0x100;
-inline constexpr int Home = kExt + 71, Up = kExt + 72, PgUp = kExt + 73, Left = kExt + 75,
-                     Right = kExt + 77, End = kExt + 79, Down = kExt + 80, PgDn = kExt + 81,
-                     Ins = kExt + 82, Del = kExt + 83, F1 = kExt + 59, F2 = kExt + 60,
-                     AltX = kExt + 45, AltD = kExt + 32;
-inline constexpr int Bs = 8, Tab = 9, Enter = 13, Esc = 27;
+inline constexpr int Home = kExt + pc::scan::kHome, Up = kExt + pc::scan::kUp,
+                     PgUp = kExt + pc::scan::kPgUp, Left = kExt + pc::scan::kLeft,
+                     Right = kExt + pc::scan::kRight, End = kExt + pc::scan::kEnd,
+                     Down = kExt + pc::scan::kDown, PgDn = kExt + pc::scan::kPgDn,
+                     Ins = kExt + pc::scan::kIns, Del = kExt + pc::scan::kDel,
+                     F1 = kExt + pc::scan::function_key(1), F2 = kExt + pc::scan::function_key(2),
+                     AltX = kExt + pc::scan::kAltX, AltD = kExt + pc::scan::kAltD;
+inline constexpr int Bs = pc::key::kBackspace, Tab = pc::key::kTab, Enter = pc::key::kEnter,
+                     Esc = pc::key::kEsc;
 
 using Keys = std::vector<int>;
 
