@@ -6,37 +6,40 @@
 
 namespace tolven {
 
-// The bytes of one 64-byte block that matter to the scan, bit i standing
-// for byte i. `semicolon` and `for_r` (an "r" after "fo") are filled in
-// only for analysis mode.
-struct BlockMasks {
+// Bit i stands for byte i of the block.
+//
+// The bytes that move the text state: openers and closers of quoted text
+// and comments, and the backslashes that escape a quote.
+struct TextMasks {
     std::uint64_t newline;
     std::uint64_t star;
     std::uint64_t slash;
     std::uint64_t double_quote;
     std::uint64_t single_quote;
+    std::uint64_t backslash;
+};
+
+// The balance characters, counted in ordinary text without analysis.
+struct BalanceMasks {
     std::uint64_t open_paren;
     std::uint64_t close_paren;
     std::uint64_t open_bracket;
     std::uint64_t close_bracket;
     std::uint64_t open_brace;
     std::uint64_t close_brace;
-    std::uint64_t semicolon;
-    std::uint64_t for_r;
 };
 
-// What analysis mode needs of a block of ordinary text: every byte that may
-// do more than count (the nine characters of kEventChars, the star of "/*"
-// and the "r" of "for"), and the newlines.
-struct EventMasks {
-    std::uint64_t events;
-    std::uint64_t newline;
-};
+// The characters that analysis mode takes one by one in ordinary text: the
+// balance characters, ";" and the "r" of "for". Every other character of
+// ordinary text leaves the rules as they are.
+inline constexpr char kEventChars[] = "()[]{};";
 
-inline constexpr char kEventChars[] = "\"'()[]{};";
-
-// The classifier every processor can run: a table lookup per byte. `p`
-// must have two readable bytes before it (for "fo").
+// A classifier supplies, for the block at p:
+//   Block load(p);  text(block) -> TextMasks;  balances(block) -> BalanceMasks;
+//   events(block) -> the kEventChars bytes and the "r" of "for" ("fo" may
+//   lie in the two bytes before p, which must be readable).
+//
+// This one, for any processor, looks every byte up in a table.
 struct PortableMasks {
     enum Class : std::uint8_t {
         kOther,
@@ -45,6 +48,7 @@ struct PortableMasks {
         kSlash,
         kDoubleQuote,
         kSingleQuote,
+        kBackslash,
         kOpenParen,
         kCloseParen,
         kOpenBracket,
@@ -65,6 +69,7 @@ struct PortableMasks {
         of['/'] = kSlash;
         of['"'] = kDoubleQuote;
         of['\''] = kSingleQuote;
+        of['\\'] = kBackslash;
         of['('] = kOpenParen;
         of[')'] = kCloseParen;
         of['['] = kOpenBracket;
@@ -78,40 +83,31 @@ struct PortableMasks {
         return of;
     }();
 
-    template <bool Analyze>
-    static BlockMasks classify(const std::uint8_t* p) {
-        std::uint64_t m[kClasses] = {};
-        for (int i = 0; i < 64; ++i) m[kClassOf[p[i]]] |= std::uint64_t{1} << i;
-        BlockMasks b{m[kNewline],
-                     m[kStar],
-                     m[kSlash],
-                     m[kDoubleQuote],
-                     m[kSingleQuote],
-                     m[kOpenParen],
-                     m[kCloseParen],
-                     m[kOpenBracket],
-                     m[kCloseBracket],
-                     m[kOpenBrace],
-                     m[kCloseBrace],
-                     0,
-                     0};
-        if constexpr (Analyze) {
-            b.semicolon = m[kSemicolon];
-            const std::uint64_t after_o = (m[kO] << 1) | (p[-1] == 'o' ? 1 : 0);
-            const std::uint64_t after_fo =
-                (m[kF] << 2) | (p[-1] == 'f' ? 2 : 0) | (p[-2] == 'f' ? 1 : 0);
-            b.for_r = m[kR] & after_o & after_fo;
-        }
+    struct Block {
+        std::uint64_t m[kClasses];
+        const std::uint8_t* p;
+    };
+
+    static Block load(const std::uint8_t* p) {
+        Block b{{}, p};
+        for (int i = 0; i < 64; ++i) b.m[kClassOf[p[i]]] |= std::uint64_t{1} << i;
         return b;
     }
-
-    static EventMasks events(const std::uint8_t* p) {
-        const BlockMasks b = classify<true>(p);
-        const std::uint64_t after_slash = (b.slash << 1) | (p[-1] == '/' ? 1 : 0);
-        return {b.double_quote | b.single_quote | b.open_paren | b.close_paren | b.open_bracket |
-                    b.close_bracket | b.open_brace | b.close_brace | b.semicolon | b.for_r |
-                    (b.star & after_slash),
-                b.newline};
+    static TextMasks text(const Block& b) {
+        return {b.m[kNewline],     b.m[kStar],        b.m[kSlash],
+                b.m[kDoubleQuote], b.m[kSingleQuote], b.m[kBackslash]};
+    }
+    static BalanceMasks balances(const Block& b) {
+        return {b.m[kOpenParen],    b.m[kCloseParen], b.m[kOpenBracket],
+                b.m[kCloseBracket], b.m[kOpenBrace],  b.m[kCloseBrace]};
+    }
+    static std::uint64_t events(const Block& b) {
+        const std::uint64_t after_o = (b.m[kO] << 1) | (b.p[-1] == 'o' ? 1 : 0);
+        const std::uint64_t after_fo =
+            (b.m[kF] << 2) | (b.p[-1] == 'f' ? 2 : 0) | (b.p[-2] == 'f' ? 1 : 0);
+        return b.m[kOpenParen] | b.m[kCloseParen] | b.m[kOpenBracket] | b.m[kCloseBracket] |
+               b.m[kOpenBrace] | b.m[kCloseBrace] | b.m[kSemicolon] |
+               (b.m[kR] & after_o & after_fo);
     }
 };
 

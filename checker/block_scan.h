@@ -1,15 +1,16 @@
 #pragma once
 
-// The scan over a buffer 64 bytes at a time. Most bytes change nothing, so
-// each block is first turned into bit masks of the bytes that matter; the
-// state machine then jumps from one such byte to the next, and newlines and
-// balances are counted with popcounts. The result is the same, message for
-// message, as the one-character scan.
+// The scan over a buffer 64 bytes at a time. Each block is first turned
+// into bit masks of the bytes that matter; the text state then jumps from
+// one opener or closer to the next with bit scans (a quote's closer is the
+// next unescaped quote of its kind or a newline, found through a mask of
+// the escaped bytes), and newlines and balances are counted with popcounts.
+// In analysis mode the rules take the events of ordinary text one by one.
+// The result is the same, message for message, as the one-character scan.
 //
-// `Masks::classify<Analyze>(p)` supplies the masks (PortableMasks, or a
-// vector variant). All code here is a member of a template over it, so that
-// each variant's code stays in its own translation unit, compiled for its
-// own instruction set.
+// `Masks` supplies the masks (PortableMasks, or a vector variant). All code
+// here is a member of a template over it, so that each variant's code stays
+// in its own translation unit, compiled for its own instruction set.
 
 #include <array>
 #include <cstddef>
@@ -24,10 +25,49 @@ namespace tolven {
 
 template <class Masks>
 struct BlockScan {
+    enum Mode : unsigned { kOrdinary, kComment, kDouble, kSingle };
+
+    // Builtins rather than <bit>'s templates: an out-of-line copy of those,
+    // compiled for a newer processor, could stand in for the portable one.
     static std::int64_t count(std::uint64_t bits) { return __builtin_popcountll(bits); }
-    static unsigned first(std::uint64_t bits) { return __builtin_ctzll(bits); }
+    static unsigned first(std::uint64_t bits) {
+        return static_cast<unsigned>(__builtin_ctzll(bits));
+    }
+    static std::int64_t leading_ones(std::uint64_t bits) {
+        return ~bits == 0 ? 64 : __builtin_clzll(~bits);
+    }
     // The bits below bit `i`, i < 64.
     static std::uint64_t below(unsigned i) { return (std::uint64_t{1} << i) - 1; }
+    // The bits above bit `i`, i < 64.
+    static std::uint64_t above(unsigned i) { return ~std::uint64_t{1} << i; }
+
+    static Mode mode_of(const scanstate& s) {
+        return s.incomment ? kComment : s.indouble ? kDouble : s.insingle ? kSingle : kOrdinary;
+    }
+    static void set_mode(scanstate& s, Mode mode) {
+        s.incomment = mode == kComment;
+        s.indouble = mode == kDouble;
+        s.insingle = mode == kSingle;
+    }
+
+    // The bytes that follow an odd run of backslashes; `first_escaped` says
+    // that the run reaching into the block from before it is odd.
+    static std::uint64_t escaped(std::uint64_t backslash, bool first_escaped) {
+        constexpr std::uint64_t kOddBits = 0xAAAAAAAAAAAAAAAA;
+        const std::uint64_t carry = first_escaped ? 1 : 0;
+        const std::uint64_t starts = backslash & ~carry;
+        const std::uint64_t code = (((starts << 1) | kOddBits) - starts) ^ kOddBits;
+        return code ^ (backslash | carry);
+    }
+
+    // The length of the run of backslashes that ends at bit `i` (-1 for the
+    // byte before the block); `carry` is the run that ends just before the
+    // block.
+    static std::int64_t run_ending_at(std::uint64_t backslash, int i, std::int64_t carry) {
+        if (i < 0) return carry;
+        const std::int64_t ones = leading_ones(backslash << (63 - i));
+        return ones > i ? i + 1 + carry : ones;
+    }
 
     // The counters the common characters of analysis mode touch, kept out
     // of the state between the characters that need the full rules.
@@ -93,7 +133,9 @@ struct BlockScan {
         // openbrackets is below 0, and forcount is 0 whenever openparens is:
         // a ( says nothing unless "for" came before it, a ) unless it has no
         // ( or closes a for statement, a ] unless it has no [, and a ; or a
-        // brace unless a ( or [ is open (or a } has no {).
+        // brace unless a ( or [ is open (or a } has no {). The same holds for
+        // every other character but the "r" of "for", so the rules find
+        // nothing in them at all.
         bool step(int c) {
             const Effect effect = kEffects[static_cast<std::uint8_t>(c)];
             const auto flat = static_cast<unsigned>((openparens | openbrackets) == 0);
@@ -113,178 +155,262 @@ struct BlockScan {
         }
     };
 
+    // What the scan changes at nearly every block, kept in locals whose
+    // address never escapes, so that they stay in registers. Only `s` goes
+    // to the functions that print, brought up to date first (store) and
+    // read back after (load).
+    struct Hot {
+        Mode mode;
+        std::int64_t lineno;
+        std::int64_t commentline;
+        // Without analysis: the balances' change since the last store.
+        std::int64_t parens = 0;
+        std::int64_t brackets = 0;
+        std::int64_t braces = 0;
+        Quick quick;  // with analysis
+
+        explicit Hot(const scanstate& s)
+            : mode(mode_of(s)), lineno(s.lineno), commentline(s.commentline), quick(s) {}
+        template <bool Analyze>
+        void store(scanstate& s) {
+            set_mode(s, mode);
+            s.lineno = lineno;
+            s.commentline = commentline;
+            if constexpr (Analyze) {
+                quick.store(s);
+            } else {
+                s.parens += parens;
+                s.openparens += parens;
+                s.brackets += brackets;
+                s.openbrackets += brackets;
+                s.braces += braces;
+                s.openbraces += braces;
+                parens = brackets = braces = 0;
+            }
+        }
+        template <bool Analyze>
+        void load(const scanstate& s) {
+            mode = mode_of(s);
+            lineno = s.lineno;
+            if constexpr (Analyze) quick.load(s);
+        }
+    };
+
     // Scans d[0, n). Before d there are at least 3 bytes of the stream's
     // history (zeros before the file's first byte); from d[n] on there are
     // 64 readable bytes whose values do not matter.
+    //
+    // Most blocks change no text state: ordinary text without an opener, or
+    // a comment without its end. Those take the short way here, on locals
+    // that stay in registers; every other block goes through scan_block.
     template <bool Analyze>
     static void run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n) {
         if (s.forlook) settle_for<Masks>(s, d[0]);
+        Hot h(s);
+        Mode mode = h.mode;
+        std::int64_t lineno = h.lineno;
+        std::int64_t parens = 0, brackets = 0, braces = 0;
+        Quick quick = h.quick;
         std::size_t at = 0;
         while (at < n) {
-            if (Analyze && (at & 63) == 0 && !s.incomment && !s.insingle && !s.indouble) {
-                at = analysis_run(s, out, d, at, n);
-                if (at >= n) break;
-            }
             const std::size_t base = at & ~std::size_t{63};
-            at = scan_block<Analyze>(s, out, d, n, base, static_cast<unsigned>(at - base));
+            const unsigned pos = static_cast<unsigned>(at - base);
+            const std::uint8_t* p = d + base;
+            const typename Masks::Block block = Masks::load(p);
+            const TextMasks m = Masks::text(block);
+            if (n - base >= 64) {
+                const std::uint64_t from = ~below(pos);
+                if (mode == kOrdinary) {
+                    const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
+                    if (((m.double_quote | m.single_quote | (m.star & after_slash)) & from) == 0) {
+                        if constexpr (Analyze) {
+                            std::uint64_t events = Masks::events(block) & from;
+                            for (; events != 0; events &= events - 1) {
+                                const unsigned e = first(events);
+                                const int c = p[e];
+                                if (quick.step(c)) continue;
+                                quick.store(s);
+                                s.lineno = lineno + count(m.newline & from & below(e));
+                                slow_event(s, out, p + e, c, base + e + 1 < n);
+                                quick.load(s);
+                            }
+                        } else {
+                            const BalanceMasks b = Masks::balances(block);
+                            parens += count(b.open_paren & from) - count(b.close_paren & from);
+                            brackets +=
+                                count(b.open_bracket & from) - count(b.close_bracket & from);
+                            braces += count(b.open_brace & from) - count(b.close_brace & from);
+                        }
+                        lineno += count(m.newline & from);
+                        at = base + 64;
+                        continue;
+                    }
+                } else if (mode == kComment) {
+                    const std::uint64_t after_star = (m.star << 1) | (p[-1] == '*' ? 1 : 0);
+                    if ((m.slash & after_star) == 0) {
+                        lineno += count(m.newline);
+                        at = base + 64;
+                        continue;
+                    }
+                }
+            }
+            h.mode = mode;
+            h.lineno = lineno;
+            if constexpr (Analyze) h.quick = quick;
+            at = scan_block<Analyze>(s, h, out, d, n, base, pos, block, m);
+            mode = h.mode;
+            lineno = h.lineno;
+            if constexpr (Analyze) quick = h.quick;
         }
+        h.mode = mode;
+        h.lineno = lineno;
+        if constexpr (Analyze) h.quick = quick;
+        h.parens += parens;
+        h.brackets += brackets;
+        h.braces += braces;
+        h.template store<Analyze>(s);
     }
 
-    // Analysis mode in ordinary text, from the block at `at` on, whole
-    // blocks at a time with the counters kept in Quick between them. Returns
-    // where ordinary text ends (after the byte that left it), or where the
-    // whole blocks end.
-    static std::size_t analysis_run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t at,
-                                    std::size_t n) {
-        Quick quick(s);
-        for (; at + 64 <= n; at += 64) {
-            const std::uint8_t* p = d + at;
-            const EventMasks m = Masks::events(p);
-            std::uint64_t uncounted = m.newline;
-            const unsigned left = take_events(s, out, quick, p, m.events, uncounted, at, n);
-            // After the byte that left, scan_block goes on and counts the
-            // block's remaining newlines.
-            if (left < 64) return at + left + 1;
-            s.lineno += count(uncounted);
-        }
-        quick.store(s);
-        return at;
-    }
-
-    // Takes the events of analysis mode in the block at d + at in order,
-    // bringing the line number up to date (from `uncounted`) before any that
-    // may print. Returns the bit of the event that left ordinary text, with
-    // the state up to date; or 64 when none did, with the counters still in
-    // `quick`.
-    // (Inlined so that the counters stay in registers.)
-    [[gnu::always_inline]] static unsigned take_events(scanstate& s, Sink& out, Quick& quick,
-                                                       const std::uint8_t* p, std::uint64_t events,
-                                                       std::uint64_t& uncounted, std::size_t at,
-                                                       std::size_t n) {
-        for (; events != 0; events &= events - 1) {
-            const unsigned e = first(events);
-            const std::uint8_t* here = p + e;
-            const int c = *here;
-            if (quick.step(c)) continue;
-
-            quick.store(s);
-            s.lineno += count(uncounted & below(e));
-            uncounted &= ~below(e);
-            if (slow_event(s, out, here, c, at + e + 1 < n)) return e;
-            quick.load(s);
-        }
-        return 64;
-    }
-
-    // An event of analysis mode that needs the full rules; true when it
-    // left ordinary text. `here[1]` is read only when `more` says it is
-    // part of the stream.
-    static bool slow_event(scanstate& s, Sink& out, const std::uint8_t* here, int c, bool more) {
-        if (c == '"' || c == '\'' || c == '*') {
-            // The rules find nothing in a quote or the star of "/*", for the
-            // same reason as in Quick::step.
-            enter(s, c);
-            return true;
-        }
+    // An event of analysis mode that needs the full rules, with the state
+    // up to date. `here[1]` is read only when `more` says it is part of the
+    // stream.
+    [[gnu::noinline]] static void slow_event(scanstate& s, Sink& out, const std::uint8_t* here,
+                                             int c, bool more) {
         count_balance(s, c);
         apply_rules<Masks>(s, c, here[-1], here[-2], here[-3], out);
         if (s.forlook && more) settle_for<Masks>(s, here[1]);
-        return false;
     }
 
     // Scans the block at d + base from bit `pos` on; returns where to go on
-    // (the next block, or further when quoted text ran past this one).
+    // (the next block, or further when a spliced quoted text ran past it).
+    // A block is entered past its start only in ordinary text.
     template <bool Analyze>
-    static std::size_t scan_block(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n,
-                                  std::size_t base, unsigned pos) {
+    [[gnu::noinline]] static std::size_t scan_block(scanstate& s, Hot& h, Sink& out,
+                                                    const std::uint8_t* d, std::size_t n,
+                                                    std::size_t base, unsigned pos,
+                                                    const typename Masks::Block& block,
+                                                    const TextMasks& m) {
         const std::uint8_t* p = d + base;
-        const std::uint64_t valid =
-            n - base >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (n - base)) - 1;
-        const BlockMasks m = Masks::template classify<Analyze>(p);
+        const unsigned length = n - base >= 64 ? 64 : static_cast<unsigned>(n - base);
+        const std::uint64_t valid = length == 64 ? ~std::uint64_t{0} : below(length);
+
+        const bool quoted_at_start = h.mode == kDouble || h.mode == kSingle;
+        // The exact backslash runs up to the block, inside quoted text.
+        const std::int64_t run_before = quoted_at_start ? s.backslashes : 0;
+        const std::int64_t run_before_cr = quoted_at_start ? s.backslashes_before_cr : 0;
+
         // The history is raw bytes in every state, so "/*" and "*/" are pairs
         // of adjacent bytes wherever they fall.
         const std::uint64_t after_star = (m.star << 1) | (p[-1] == '*' ? 1 : 0);
         const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
-        const std::uint64_t comment_end = m.slash & after_star;
-        const std::uint64_t comment_start = m.star & after_slash;
-        // Newlines not yet in the line number: it is brought up to date only
-        // where something reads it.
-        std::uint64_t uncounted = m.newline & valid & ~below(pos);
+        const std::uint64_t open = ~escaped(m.backslash, (run_before & 1) != 0);
+        const std::uint64_t exits[4] = {
+            m.double_quote | m.single_quote | (m.star & after_slash),
+            m.slash & after_star,
+            (m.double_quote & open) | m.newline,
+            (m.single_quote & open) | m.newline,
+        };
+
+        // Newlines below bit `counted` are in the line number.
+        unsigned counted = pos;
+        auto line_at = [&](unsigned e) {
+            h.lineno += count(m.newline & below(e) & ~below(counted));
+            counted = e;
+        };
+
+        std::uint64_t from = valid & ~below(pos);
         std::uint64_t ordinary = 0;  // the bits spent in ordinary text
-        std::size_t next = base + 64;
-
-        while (pos < 64) {
-            const std::uint64_t from = ~below(pos) & valid;
-            if (from == 0) break;
-
-            if (s.indouble || s.insingle) {
-                s.lineno += count(uncounted & below(pos));
-                const std::size_t end = quoted(s, out, d, base + pos, n);  // counts its lines
-                if (end >= base + 64) {
-                    uncounted = 0;
-                    next = end;
-                    break;
+        std::uint64_t events = 0;
+        if constexpr (Analyze) events = Masks::events(block);
+        for (;;) {
+            const std::uint64_t x = exits[h.mode] & from;
+            if (h.mode == kOrdinary) {
+                const std::uint64_t run = from & ((x & (0 - x)) - 1);
+                ordinary |= run;
+                if constexpr (Analyze) {
+                    if ((events & run) != 0) {
+                        take_events(s, h, out, p, events & run, m.newline, counted, base, n);
+                    }
                 }
-                pos = static_cast<unsigned>(end - base);
-                uncounted &= ~below(pos);
-                continue;
             }
-
-            if (s.incomment) {
-                const std::uint64_t end = comment_end & from;
-                if (end == 0) break;
-                s.incomment = false;
-                pos = first(end) + 1;
-                continue;
-            }
-
-            if constexpr (!Analyze) {
-                const std::uint64_t exits =
-                    (m.double_quote | m.single_quote | comment_start) & from;
-                if (exits == 0) {
-                    ordinary |= from;
-                    break;
+            if (x == 0) break;
+            const unsigned e = first(x);
+            from = valid & above(e);
+            const std::uint8_t* here = p + e;
+            const std::uint8_t c = *here;
+            if (h.mode == kOrdinary) {
+                if (c == '*') {
+                    line_at(e);
+                    h.commentline = h.lineno;
+                    h.mode = kComment;
+                } else {
+                    h.mode = c == '"' ? kDouble : kSingle;
                 }
-                const unsigned e = first(exits);
-                ordinary |= from & below(e);
-                if (p[e] == '*') {
-                    s.lineno += count(uncounted & below(e));
-                    uncounted &= ~below(e);
+            } else if (h.mode == kComment || c != '\n') {
+                h.mode = kOrdinary;
+            } else if (here[-1] == '\\' || (here[-1] == '\r' && here[-2] == '\\')) {
+                // A spliced line: the rest of this quoted text goes a byte at a
+                // time, from the runs of backslashes as they stand here.
+                line_at(e);
+                s.backslashes = run_ending_at(m.backslash, static_cast<int>(e) - 1, run_before);
+                s.backslashes_before_cr =
+                    e == 0 ? run_before_cr
+                           : run_ending_at(m.backslash, static_cast<int>(e) - 2, run_before);
+                h.template store<Analyze>(s);
+                const std::size_t end = quoted(s, out, d, base + e, n);  // counts its lines
+                h.template load<Analyze>(s);
+                if (end >= base + length) {
+                    if constexpr (!Analyze) add_balances(h, Masks::balances(block), ordinary);
+                    return end;
                 }
-                enter(s, p[e]);
-                pos = e + 1;
+                counted = static_cast<unsigned>(end - base);
+                from = valid & ~below(counted);
             } else {
-                const std::uint64_t events =
-                    (m.double_quote | m.single_quote | comment_start | m.open_paren |
-                     m.close_paren | m.open_bracket | m.close_bracket | m.open_brace |
-                     m.close_brace | m.semicolon | m.for_r) &
-                    from;
-                Quick quick(s);
-                const unsigned left = take_events(s, out, quick, p, events, uncounted, base, n);
-                if (left == 64) {
-                    quick.store(s);
-                    break;
-                }
-                pos = left + 1;
+                line_at(e);
+                h.template store<Analyze>(s);
+                missing_quote(s, out);
+                h.template load<Analyze>(s);
             }
         }
+        h.lineno += count(m.newline & valid & ~below(counted));
+        if constexpr (!Analyze) {
+            if (ordinary != 0) add_balances(h, Masks::balances(block), ordinary);
+        }
+        if (h.mode == kDouble || h.mode == kSingle) {
+            // The runs of backslashes go on into the next block.
+            const int last = static_cast<int>(length) - 1;
+            s.backslashes = run_ending_at(m.backslash, last, run_before);
+            // Read only when the last byte is a "\r" and the next block opens
+            // with the "\n" of a spliced line.
+            s.backslashes_before_cr = run_ending_at(m.backslash, last - 1, run_before);
+        }
+        return base + 64;
+    }
 
-        s.lineno += count(uncounted);
-        if constexpr (!Analyze) add_balances(s, m, ordinary);
-        return next;
+    // Takes the analysis events among `events` in order, each with the
+    // line number brought up to date before it may print.
+    [[gnu::always_inline]] static void take_events(scanstate& s, Hot& h, Sink& out,
+                                                   const std::uint8_t* p, std::uint64_t events,
+                                                   std::uint64_t newline, unsigned& counted,
+                                                   std::size_t base, std::size_t n) {
+        for (; events != 0; events &= events - 1) {
+            const unsigned e = first(events);
+            const int c = p[e];
+            if (h.quick.step(c)) continue;
+
+            h.lineno += count(newline & below(e) & ~below(counted));
+            counted = e;
+            h.template store<true>(s);
+            slow_event(s, out, p + e, c, base + e + 1 < n);
+            h.template load<true>(s);
+        }
     }
 
     // The balances of the characters of ordinary text among `bits`.
-    static void add_balances(scanstate& s, const BlockMasks& m, std::uint64_t bits) {
-        const std::int64_t parens = count(m.open_paren & bits) - count(m.close_paren & bits);
-        const std::int64_t brackets = count(m.open_bracket & bits) - count(m.close_bracket & bits);
-        const std::int64_t braces = count(m.open_brace & bits) - count(m.close_brace & bits);
-        s.parens += parens;
-        s.openparens += parens;
-        s.brackets += brackets;
-        s.openbrackets += brackets;
-        s.braces += braces;
-        s.openbraces += braces;
+    static void add_balances(Hot& h, const BalanceMasks& m, std::uint64_t bits) {
+        h.parens += count(m.open_paren & bits) - count(m.close_paren & bits);
+        h.brackets += count(m.open_bracket & bits) - count(m.close_bracket & bits);
+        h.braces += count(m.open_brace & bits) - count(m.close_brace & bits);
     }
 
     // Counts one balance character; false for any other.
@@ -313,25 +439,11 @@ struct BlockScan {
         }
     }
 
-    // Enters the text state that `c` opens: a quote, or the star of "/*".
-    static void enter(scanstate& s, int c) {
-        if (c == '"') {
-            s.indouble = true;
-            s.backslashes = 0;
-        } else if (c == '\'') {
-            s.insingle = true;
-            s.backslashes = 0;
-        } else if (c == '*') {
-            s.incomment = true;
-            s.commentline = s.lineno;
-        }
-    }
-
-    // Quoted text is short, so it goes a byte at a time from d[i], counting
-    // its newlines. Returns the index after the byte that ended it, or n if
-    // it is still open. A newline looks back two bytes through a pointer to
-    // it, so at i of 0 or 1 the look-back reaches into the history that
-    // lies before d rather than wrapping the unsigned index.
+    // Quoted text after a spliced line goes a byte at a time from d[i],
+    // counting its newlines. Returns the index after the byte that ended it,
+    // or n if it is still open. A newline looks back two bytes through a
+    // pointer to it, so at i of 0 or 1 the look-back reaches into the
+    // history that lies before d rather than wrapping the unsigned index.
     static std::size_t quoted(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t i,
                               std::size_t n) {
         const std::uint8_t quote = s.indouble ? '"' : '\'';

@@ -9,5 +9,8 @@ BlockRun sse2_block_run(bool) {
 BlockRun avx2_block_run(bool) {
     return nullptr;
 }
+BlockRun avx512_block_run(bool) {
+    return nullptr;
+}
 
 }  // namespace tolven

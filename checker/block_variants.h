@@ -16,5 +16,6 @@ BlockRun portable_block_run(bool analyze);
 // nullptr where the build has no such variant.
 BlockRun sse2_block_run(bool analyze);
 BlockRun avx2_block_run(bool analyze);
+BlockRun avx512_block_run(bool analyze);
 
 }  // namespace tolven

@@ -1,7 +1,7 @@
 // The rows of one repeated byte that the vector variants compare against.
 #include <cstdint>
 
-#include "vector_scan.h"
+#include "vector_masks.h"
 
 namespace tolven {
 

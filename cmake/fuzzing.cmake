@@ -13,8 +13,14 @@ function(zenfold_fuzz_library name)
   target_link_libraries(${name} PRIVATE zenfold_warnings)
 endfunction()
 
+# Every fuzzer is also a dependency of `zenfold_fuzzers`, which builds them all.
+if(ZENFOLD_FUZZING)
+  add_custom_target(zenfold_fuzzers)
+endif()
+
 function(zenfold_fuzzer name source library)
   add_executable(${name} ${source})
+  add_dependencies(zenfold_fuzzers ${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${library} zenfold_warnings)

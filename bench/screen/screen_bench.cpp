@@ -24,9 +24,9 @@
 #include <map>
 #include <string>
 
+#include "common/module_reset.h"
 #include "panel_side.h"
 #include "pc/headless.h"
-#include "screen/wintable.h"
 #include "zenfold/screen.h"
 
 namespace {
@@ -38,14 +38,12 @@ void count_ops(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// A fresh machine in the given mode, the library's video state forgotten so
-// that the next look finds the mode (a benchmark-only reset; programs set
-// the mode once).
+// A fresh machine in the given mode and the library as at program start,
+// so that its first look finds the mode (programs set the mode once).
 void fresh_machine(int mode, int mscroll) {
-    zf::wcloseall();
+    zf::internal::reset_library();
     pc::headless().reset();
     pc::headless().set_mode(mode);
-    zf::scr::video = zf::scr::Video{};
     zf::setmscroll(mscroll);
     pc::headless().fill(0xB1, 0x17);
 }

@@ -1,6 +1,8 @@
 // The terminal host on a pseudo-terminal. Goals: an unchanged frame writes
 // 0 bytes, one changed cell under 40; a program polling the keyboard with
-// no key uses under 2% of a core; a key's frame is written within 10 ms.
+// no key uses under 2% of a core; a key's frame is written within 10 ms; a
+// terminal that does not answer the UTF-8 probe delays the start by at most
+// 100 ms more than one in a UTF-8 locale, which is not asked.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -108,6 +110,39 @@ int idle_child() {
     while (Clock::now() < end) pc::kbhit();
     return 0;
 }
+
+// Starting and ending a session, in a UTF-8 locale (the terminal is not
+// asked) and in the C locale on a terminal that never answers the probe.
+void open_session(benchmark::State& state, const char* locale) {
+    for (auto _ : state) {
+        std::setlocale(LC_CTYPE, locale);
+        zftest::Pty pty;
+        pc::term::Terminal::Options opt;
+        opt.in_fd = opt.out_fd = pty.slave;
+        opt.type = kType;
+        opt.utf8 = pc::term::Terminal::Utf8::probe;
+        std::string why;
+        const auto start = Clock::now();
+        auto term = pc::term::Terminal::open(opt, &why);
+        const auto took = Clock::now() - start;
+        if (!term) state.SkipWithError(why.c_str());
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void BM_OpenInUtf8Locale(benchmark::State& state) {
+    open_session(state, "C.UTF-8");
+}
+BENCHMARK(BM_OpenInUtf8Locale)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_OpenSilentTerminalProbed(benchmark::State& state) {
+    open_session(state, "C");
+}
+BENCHMARK(BM_OpenSilentTerminalProbed)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IdlePollingCpu(benchmark::State& state) {
     for (auto _ : state) {

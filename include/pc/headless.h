@@ -13,6 +13,13 @@ struct Cell {
     unsigned char ch, attr;
 };
 
+// How a screenshot shows what moves: the cursor, and blinking characters
+// (shown in frame 0, hidden in frame 1).
+struct Shot {
+    bool cursor = false;
+    int frame = 0;
+};
+
 class Headless {
 public:
     void key(int ascii);            // queue an ordinary key
@@ -47,6 +54,9 @@ public:
     unsigned char port(int port) const;       // 3D8h and 61h as last written
     int divisor() const;                      // timer channel 2's count
     int present_count() const;                // frames presented (video on)
+    // The screen as a PNG picture, 9x16 pixels a cell; throws
+    // std::runtime_error when it cannot be made or written.
+    void screenshot(const std::string& path, Shot shot = {}) const;
 };
 
 // The headless host; the first call installs it with a fresh machine

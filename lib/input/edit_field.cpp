@@ -1,3 +1,5 @@
+// The editing field (wedit, with insert mode, the cursor keys and Alt-D),
+// its exit-key table, and the required string field wgetsr.
 #include <algorithm>
 #include <cstring>
 

@@ -1,3 +1,5 @@
+// The mechanics the input fields share: reading and judging keys, drawing
+// the field, and the loop of the integer and simple string fields.
 #include <algorithm>
 
 #include "input/field_draw.h"

@@ -1,3 +1,4 @@
+// The integer fields: plain, with a default, within a range.
 #include <cstdint>
 #include <cstdio>
 

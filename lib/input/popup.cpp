@@ -1,6 +1,9 @@
+// The pick list: a bordered window of strings with a highlight bar, and
+// its colours.
 #include <algorithm>
 #include <cstring>
 
+#include "common/cursor_park.h"
 #include "common/key_input.h"
 #include "common/module_reset.h"
 #include "pc/services.h"
@@ -36,7 +39,7 @@ void draw_string(const char* const* strings, int i, int attr) {
 void move_bar(const char* const* strings, int to) {
     draw_string(strings, drawn, normal_attr);
     draw_string(strings, to, highlight_attr);
-    gotoxy(30, 0);
+    internal::park_cursor();
     bar = drawn = to;
 }
 
@@ -59,7 +62,7 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
     if (title && *title) wtitle(list_window, title, 0);
     for (int i = 0; i < count; ++i) draw_string(strings, i, normal_attr);
     draw_string(strings, 0, highlight_attr);
-    gotoxy(30, 0);
+    internal::park_cursor();
 
     const auto step_bar = [&](int step) {
         move_bar(strings, internal::wrap_step(bar, step, count));

@@ -1,13 +1,12 @@
 // One copy of the whole text screen, kept from scrsave to scrrestore.
 #include "common/module_reset.h"
 #include "pc/services.h"
+#include "pc/text_screen.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 
 namespace zf {
 namespace {
-
-constexpr int kScreenBytes = 80 * 25 * 2;
 
 unsigned char* copy = nullptr;
 
@@ -20,21 +19,21 @@ const internal::ModuleReset copy_reset([] {
 
 void scrsave() {
     // The latest copy is the one scrrestore uses, so an earlier one is
-    // released. Without 4000 bytes no copy is kept and the next scrrestore
+    // released. Without the heap for a copy none is kept and the next scrrestore
     // does nothing.
     if (copy != nullptr) {
         pc::hfree(copy);
         copy = nullptr;
     }
-    auto* buffer = static_cast<unsigned char*>(pc::halloc(kScreenBytes));
+    auto* buffer = static_cast<unsigned char*>(pc::halloc(pc::kScreenBytes));
     if (buffer == nullptr) return;
-    vsave(0, 0, 24, 79, buffer);
+    vsave(0, 0, pc::kLastRow, pc::kLastColumn, buffer);
     copy = buffer;
 }
 
 void scrrestore() {
     if (copy == nullptr) return;  // nothing saved
-    vrestore(0, 0, 24, 79, copy);
+    vrestore(0, 0, pc::kLastRow, pc::kLastColumn, copy);
     pc::hfree(copy);
     copy = nullptr;
 }

@@ -1,3 +1,4 @@
+// The simple string fields, which hand back a heap copy of the text.
 #include <cstring>
 
 #include "input/field_draw.h"

@@ -1,3 +1,5 @@
+// The menu manager: the menu table, its colours and idle function, and
+// opening, running and closing a menu.
 #include "zenfold/menu.h"
 
 #include <algorithm>

@@ -2,21 +2,22 @@
 // borders, and labels on a window's top and bottom border.
 #include <cstring>
 
+#include "common/cursor_park.h"
 #include "screen/boxes.h"
 #include "screen/wintable.h"
 #include "zenfold/screen.h"
 
 namespace zf {
 
-using scr::Slot;
 using scr::table;
+using scr::WindowSlot;
 
 namespace {
 
 // Runs draw() with the default border attribute set to w's bordattr and
 // puts the previous value back afterwards.
 template <typename Draw>
-void in_border_attr(const Slot& s, Draw draw) {
+void in_border_attr(const WindowSlot& s, Draw draw) {
     const int saved = table.defbord;
     table.defbord = s.bordattr;
     draw();
@@ -25,7 +26,7 @@ void in_border_attr(const Slot& s, Draw draw) {
 
 void label(int w, const char* str, int position, bool title) {
     if (!scr::to_top(w)) return;
-    const Slot& s = table.slot[w];
+    const WindowSlot& s = table.slot[w];
     if (s.hasborder == 0) return;
     const int len = static_cast<int>(std::strlen(str));
     int col;
@@ -37,7 +38,7 @@ void label(int w, const char* str, int position, bool title) {
         col = s.left + (wcols(w) + 3 - len) / 2;
     gotoxy(title ? s.top : s.bottom, col);
     vputs(str, s.bordattr);
-    gotoxy(30, 0);
+    internal::park_cursor();
 }
 
 }  // namespace
@@ -66,19 +67,19 @@ void vline(int col, int top, int bottom, int style) {
 
 void whline(int w, int row) {
     if (!scr::to_top(w)) return;
-    const Slot& s = table.slot[w];
+    const WindowSlot& s = table.slot[w];
     in_border_attr(s, [&] { hline(s.top + row + s.hasborder, s.left, s.right, s.style); });
 }
 
 void wvline(int w, int col) {
     if (!scr::to_top(w)) return;
-    const Slot& s = table.slot[w];
+    const WindowSlot& s = table.slot[w];
     in_border_attr(s, [&] { vline(s.left + col + s.hasborder, s.top, s.bottom, s.style); });
 }
 
 int wborder(int w, int style) {
     if (!scr::to_top(w)) return -1;
-    Slot& s = table.slot[w];
+    WindowSlot& s = table.slot[w];
     if (s.hasborder == 0) return -1;
     s.style = style;
     in_border_attr(s, [&] { drawbox(s.top, s.left, s.bottom, s.right, style); });

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "pc/services.h"
+#include "pc/text_screen.h"
 #include "screen/wintable.h"
 #include "zenfold/screen.h"
 
@@ -33,17 +34,18 @@ int vmscroll(int top, int left, int bottom, int right, int direction, int lines,
     const int height = bottom - top + 1;
     const int width = right - left + 1;
     // The line count is taken as the BIOS takes AL, its low byte, so that both
-    // scroll paths give the same picture for every count. Our
-    // choice: a count of the rectangle's height or more blanks the
-    // whole rectangle, as 0 does, and nothing outside it is written.
+    // scroll paths give the same picture for every count. A count of the
+    // rectangle's height or more blanks the whole rectangle, as 0 does, so
+    // that nothing outside it is ever written.
     int n = lines & 0xFF;
     if (n >= height) n = 0;
 
     if (n > 0) {
-        // The temporary buffer, of the rectangle's size. Our choice:
-        // when it cannot be obtained the scroll is not done at
-        // all (no move, no blanking), the screen is unchanged and the result
-        // is -1. A blanking scroll (n = 0) needs no buffer and never fails.
+        // The temporary buffer, of the rectangle's size. When it cannot be
+        // obtained the scroll is not done at all (no move, no blanking), so a
+        // caller never sees half a scroll: the screen is unchanged and the
+        // result is -1. A blanking scroll (n = 0) needs no buffer and never
+        // fails.
         auto* buffer =
             static_cast<unsigned char*>(pc::halloc(static_cast<std::size_t>(height * width * 2)));
         if (buffer == nullptr) return -1;
@@ -58,30 +60,30 @@ int vmscroll(int top, int left, int bottom, int right, int direction, int lines,
     }
 
     // Blank the uncovered rows with one row image of blanks in attr, written
-    // row by row. The image is a fixed 80-cell array; a rectangle wider than
-    // the screen (callers never pass one) is blanked in pieces of 80 cells.
+    // row by row. The image is one screen row; a rectangle wider than the
+    // screen (callers never pass one) is blanked in pieces of a row each.
     int first = top, last = bottom;
     if (n > 0 && direction == 0) first = bottom - n + 1;
     if (n > 0 && direction == 1) last = top + n - 1;
-    std::array<unsigned char, 160> blank;
+    std::array<unsigned char, pc::kRowBytes> blank;
     for (std::size_t i = 0; i < blank.size(); i += 2) blank[i] = 0x20, blank[i + 1] = lo(attr);
     for (int r = first; r <= last; ++r)
-        for (int c = left; c <= right; c += 80) {
-            const int end = c + 79 < right ? c + 79 : right;
+        for (int c = left; c <= right; c += pc::kScreenColumns) {
+            const int end = c + pc::kLastColumn < right ? c + pc::kLastColumn : right;
             vrestore(r, c, r, end, blank.data());
         }
     return 0;
 }
 
 int setmscroll(int flag) {
-    scr::video.mscroll = flag != 0 ? 1 : 0;
-    return scr::video.mscroll;
+    scr::video_layer.mscroll = flag != 0 ? 1 : 0;
+    return scr::video_layer.mscroll;
 }
 
 namespace scr {
 
 int scroll_step(int top, int left, int bottom, int right, int direction, int lines, int attr) {
-    if (video.mscroll == 1) return vmscroll(top, left, bottom, right, direction, lines, attr);
+    if (video_layer.mscroll == 1) return vmscroll(top, left, bottom, right, direction, lines, attr);
     return vscroll(top, left, bottom, right, direction, lines, attr);
 }
 

@@ -2,29 +2,31 @@
 // it to a new corner.
 #include <cstring>
 
+#include "common/cursor_park.h"
 #include "pc/services.h"
+#include "pc/text_screen.h"
 #include "screen/wintable.h"
 #include "zenfold/screen.h"
 
 namespace zf {
 
-using scr::Slot;
 using scr::table;
+using scr::WindowSlot;
 
 int wactivate(int a) {
-    if (table.count == -1) return -1;
-    if (table.count == 0 || a == table.top) return 1;
+    if (table.open == 0) return -1;
+    if (table.open == 1 || a == table.top) return 1;
     if (!scr::open_handle(a)) return -1;
 
-    // Our choice: the scratch image is obtained before
-    // anything is touched; when it cannot be had, nothing is done (screen,
-    // stack and cursor unchanged) and the result is -1. The library's own
-    // writers (scr::to_top) then write nothing, so a covered window is never
+    // The scratch image is obtained before anything is touched, so that when
+    // it cannot be had nothing is done (screen, stack and cursor unchanged)
+    // and the result is -1: no half-lifted stack. The library's own writers
+    // (scr::to_top) then write nothing, so a covered window is never
     // written to.
     auto* scratch = static_cast<unsigned char*>(pc::halloc(scr::kScratchBytes));
     if (scratch == nullptr) return -1;
 
-    Slot& s = table.slot[a];
+    WindowSlot& s = table.slot[a];
     const int old_top = table.top;
     vidoff();
     for (int k = table.top; k != a; k = table.slot[k].below) scr::lift(k, scratch);
@@ -62,12 +64,12 @@ bool to_top(int w) {
 
 namespace {
 
-// The temporary image of a window's size that wmove and wjump need.
-// Our choice: it is obtained before the window is
+// Brings w to the top and returns the temporary image of its size that
+// wmove and wjump need, or null. The image is obtained before the window is
 // brought to the top, so that when either it or wactivate's scratch image
 // cannot be had the call does nothing at all: screen, stack, rectangle and
 // cursor stay as they were.
-unsigned char* take_temp(int w) {
+unsigned char* begin_move(int w) {
     if (!scr::open_handle(w)) return nullptr;
     auto* temp = static_cast<unsigned char*>(pc::halloc(table.slot[w].bytes()));
     if (temp == nullptr) return nullptr;
@@ -81,9 +83,9 @@ unsigned char* take_temp(int w) {
 }  // namespace
 
 void wmove(int w, int direction) {
-    unsigned char* temp = take_temp(w);
+    unsigned char* temp = begin_move(w);
     if (temp == nullptr) return;
-    Slot& s = table.slot[w];
+    WindowSlot& s = table.slot[w];
     vidoff();
     vsave(s.top, s.left, s.bottom, s.right, temp);
     vrestore(s.top, s.left, s.bottom, s.right, s.save);
@@ -92,10 +94,10 @@ void wmove(int w, int direction) {
             if (s.top > 0) --s.top, --s.bottom;
             break;
         case 2:
-            if (s.right < 79) ++s.left, ++s.right;
+            if (s.right < pc::kLastColumn) ++s.left, ++s.right;
             break;
         case 3:
-            if (s.bottom < 24) ++s.top, ++s.bottom;
+            if (s.bottom < pc::kLastRow) ++s.top, ++s.bottom;
             break;
         case 4:
             if (s.left > 0) --s.left, --s.right;
@@ -111,9 +113,9 @@ void wmove(int w, int direction) {
 }
 
 void wjump(int w, int row, int col) {
-    unsigned char* temp = take_temp(w);
+    unsigned char* temp = begin_move(w);
     if (temp == nullptr) return;
-    Slot& s = table.slot[w];
+    WindowSlot& s = table.slot[w];
     const int bottom = row + wrows(w) + 2 * s.hasborder;
     const int right = col + wcols(w) + 2 * s.hasborder;
     vsave(s.top, s.left, s.bottom, s.right, temp);
@@ -122,7 +124,7 @@ void wjump(int w, int row, int col) {
     vrestore(row, col, bottom, right, temp);
     pc::hfree(temp);
     s.top = row, s.left = col, s.bottom = bottom, s.right = right;
-    gotoxy(30, 0);
+    internal::park_cursor();
 }
 
 }  // namespace zf

@@ -8,6 +8,7 @@
 
 #include "common/module_reset.h"
 #include "pc/services.h"
+#include "pc/text_screen.h"
 #include "screen/wintable.h"
 #include "zenfold/screen.h"
 
@@ -15,10 +16,10 @@ namespace zf {
 
 namespace scr {
 
-Video video;
+VideoLayer video_layer;
 
 namespace {
-const internal::ModuleReset video_reset([] { video = Video{}; });
+const internal::ModuleReset video_reset([] { video_layer = VideoLayer{}; });
 }  // namespace
 
 void dos_out(int ch) {
@@ -30,7 +31,7 @@ void dos_out(int ch) {
 
 }  // namespace scr
 
-using scr::video;
+using scr::video_layer;
 
 namespace {
 
@@ -121,35 +122,35 @@ void cls() {
     r.al = 0;
     r.bh = 0x07;
     r.ch = 0, r.cl = 0;
-    r.dh = 24, r.dl = 79;
+    r.dh = pc::kLastRow, r.dl = pc::kLastColumn;
     pc::int86(0x10, r);
     gotoxy(0, 0);
 }
 
 unsigned vseg() {
-    if (video.segment != 0) return video.segment;
+    if (video_layer.segment != 0) return video_layer.segment;
     const int mode = vmode();
     if (mode == 7) {
-        video.mono = 1;
-        video.segment = 0xB000;
+        video_layer.mono = 1;
+        video_layer.segment = 0xB000;
     } else {
-        video.mono = (mode == 0 || mode == 2) ? 1 : 0;
-        video.segment = 0xB800;
+        video_layer.mono = (mode == 0 || mode == 2) ? 1 : 0;
+        video_layer.segment = 0xB800;
     }
-    return video.segment;
+    return video_layer.segment;
 }
 
 // vsave and vrestore: one copy per row, a plain block copy on monochrome
 // and black-and-white displays, a retrace-synchronised one otherwise. The
 // far pointer to the rectangle's first cell is made once; each next row is
-// 160 bytes further into the same segment, as offset v + 160 is.
+// one screen row further into the same segment.
 void vsave(int top, int left, int bottom, int right, unsigned char* buffer) {
     const unsigned seg = vseg();
     const unsigned n = row_bytes(top, left, bottom, right);
     if (n == 0) return;
-    const unsigned char* mem = cell(seg, top * 160 + left * 2);
-    for (int row = top; row <= bottom; ++row, buffer += n, mem += 160) {
-        if (video.mono)
+    const unsigned char* mem = cell(seg, top * pc::kRowBytes + left * 2);
+    for (int row = top; row <= bottom; ++row, buffer += n, mem += pc::kRowBytes) {
+        if (video_layer.mono)
             std::memcpy(buffer, mem, n);
         else
             vretrace(mem, buffer, n);
@@ -160,9 +161,9 @@ void vrestore(int top, int left, int bottom, int right, const unsigned char* buf
     const unsigned seg = vseg();
     const unsigned n = row_bytes(top, left, bottom, right);
     if (n == 0) return;
-    unsigned char* mem = cell(seg, top * 160 + left * 2);
-    for (int row = top; row <= bottom; ++row, buffer += n, mem += 160) {
-        if (video.mono)
+    unsigned char* mem = cell(seg, top * pc::kRowBytes + left * 2);
+    for (int row = top; row <= bottom; ++row, buffer += n, mem += pc::kRowBytes) {
+        if (video_layer.mono)
             std::memcpy(mem, buffer, n);
         else
             vretrace(buffer, mem, n);
@@ -170,7 +171,7 @@ void vrestore(int top, int left, int bottom, int right, const unsigned char* buf
 }
 
 void vretrace(const unsigned char* source, unsigned char* destination, unsigned count) {
-    const unsigned mask = static_cast<unsigned>(video.retrace_mask);
+    const unsigned mask = static_cast<unsigned>(video_layer.retrace_mask);
     while ((pc::inp(kStatusPort) & mask) != 0) {
     }  // a retrace in progress ends
     pc::disable();
@@ -181,25 +182,25 @@ void vretrace(const unsigned char* source, unsigned char* destination, unsigned 
 }
 
 int setretrace(int bit) {
-    video.retrace_mask = bit == 8 ? 8 : 1;
-    return video.retrace_mask;
+    video_layer.retrace_mask = bit == 8 ? 8 : 1;
+    return video_layer.retrace_mask;
 }
 
 void vidoff() {
-    if (video.mono) return;
+    if (video_layer.mono) return;
     while ((pc::inp(kStatusPort) & 0x08) == 0) {
     }
     pc::outp(kModePort, 0x21);
 }
 
 void vidon() {
-    if (video.mono) return;
+    if (video_layer.mono) return;
     pc::outp(kModePort, 0x29);
 }
 
 void monoattr(int* attr) {
     vseg();
-    if (!video.mono) return;
+    if (!video_layer.mono) return;
     const int a = *attr;
     const int fg = a & 0x07, bg = (a >> 4) & 0x07;
     int colours;

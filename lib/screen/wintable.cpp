@@ -18,7 +18,7 @@ Table table;
 namespace {
 
 void reset_table() {
-    for (Slot& s : table.slot)
+    for (WindowSlot& s : table.slot)
         if (s.inuse == 1 && s.save != nullptr) pc::hfree(s.save);
     table = Table{};
 }
@@ -26,7 +26,7 @@ const internal::ModuleReset table_reset(reset_table);
 
 // Both steps swap k's save buffer with the screen under k's rectangle.
 void swap_with_screen(int k, unsigned char* scratch) {
-    Slot& s = table.slot[k];
+    WindowSlot& s = table.slot[k];
     vsave(s.top, s.left, s.bottom, s.right, scratch);
     vrestore(s.top, s.left, s.bottom, s.right, s.save);
     std::memcpy(s.save, scratch, s.bytes());
@@ -41,7 +41,7 @@ void place(int k, unsigned char* scratch) {
 }
 
 void cursor_step(int w) {
-    Slot& s = table.slot[w];
+    WindowSlot& s = table.slot[w];
     const int b = s.hasborder;
     int r = s.top + s.row + b;
     if (r >= s.bottom) r = s.bottom - b;
@@ -82,20 +82,19 @@ int wopen(int top, int left, int bottom, int right, int style) {
     monoattr(&table.deftext);
     monoattr(&table.defbord);
     const int prev = table.top;
-    if (table.count >= 24) return -1;
-    if (table.count == -1)
+    if (table.open >= scr::kSlots) return -1;
+    if (table.open == 0)
         for (auto& s : table.slot) s.inuse = 0;
     int w = 0;
     while (table.slot[w].inuse != 0) ++w;
-    // Not a check (callers keep rectangles on the screen): an
-    // inverted rectangle has no image to save, and gets no window.
+    // An inverted rectangle has no image to save, and gets no window.
     if (bottom < top || right < left) return -1;
 
     const auto bytes = static_cast<std::size_t>((bottom - top + 1) * (right - left + 1) * 2);
     auto* save = static_cast<unsigned char*>(pc::halloc(bytes));
     if (save == nullptr) return -1;
 
-    scr::Slot& s = table.slot[w];
+    scr::WindowSlot& s = table.slot[w];
     s.top = top, s.left = left, s.bottom = bottom, s.right = right;
     s.row = 0, s.col = 0, s.scrtop = 0;
     s.style = style;
@@ -108,7 +107,7 @@ int wopen(int top, int left, int bottom, int right, int style) {
     s.save = save;
     s.scrbot = wrows(w);
 
-    ++table.count;
+    ++table.open;
     if (prev != -1) table.slot[prev].above = w;
     table.top = w;
 
@@ -123,26 +122,26 @@ int wopen(int top, int left, int bottom, int right, int style) {
 
 int wrows(int w) {
     if (!scr::open_handle(w)) return -1;
-    const scr::Slot& s = table.slot[w];
+    const scr::WindowSlot& s = table.slot[w];
     return s.bottom - s.top - 2 * s.hasborder;
 }
 
 int wcols(int w) {
     if (!scr::open_handle(w)) return -1;
-    const scr::Slot& s = table.slot[w];
+    const scr::WindowSlot& s = table.slot[w];
     return s.right - s.left - 2 * s.hasborder;
 }
 
 int wclose(int w) {
-    if (table.count == -1) return -1;
+    if (table.open == 0) return -1;
     if (!scr::open_handle(w)) return -1;
-    scr::Slot& s = table.slot[w];
+    scr::WindowSlot& s = table.slot[w];
 
-    // Our choice: the scratch image is needed only to
-    // lift and place the windows above w, so closing the top window never
-    // asks for it and always succeeds (wcloseall cannot stall). When there
-    // are windows above w and the 4000 bytes cannot be obtained, nothing is
-    // done -- screen, stack and table unchanged -- and the result is -1.
+    // The scratch image is needed only to lift and place the windows above
+    // w, so closing the top window never asks for it and always succeeds
+    // (wcloseall cannot stall). When there are windows above w and the
+    // image cannot be had, nothing is done -- screen, stack and table
+    // unchanged -- and the result is -1, rather than a stack half re-layered.
     unsigned char* scratch = nullptr;
     if (w != table.top) {
         scratch = static_cast<unsigned char*>(pc::halloc(scr::kScratchBytes));
@@ -163,7 +162,7 @@ int wclose(int w) {
         table.slot[s.above].below = s.below;
     }
 
-    --table.count;
+    --table.open;
     s.inuse = 0;
     pc::hfree(s.save);
     s.save = nullptr;
@@ -171,7 +170,7 @@ int wclose(int w) {
     for (int k = s.above; k != -1; k = table.slot[k].above) scr::place(k, scratch);
     vidon();
 
-    if (table.count == -1)
+    if (table.open == 0)
         gotoxy(0, 0);
     else
         scr::cursor_step(table.top);

@@ -4,17 +4,19 @@
 #pragma once
 #include <cstddef>
 
+#include "pc/text_screen.h"
+
 namespace zf::scr {
 
 // ---- video access state ------------------------------------
 
-struct Video {
+struct VideoLayer {
     unsigned segment = 0;  // B000h or B800h once vseg has run; 0 before
     int mono = 0;          // 1: mode 7, 0 or 2 (attributes mapped, no retrace waits)
     int retrace_mask = 1;  // the 3DAh bit a synchronised copy waits for: 1 or 8
     int mscroll = 0;       // 1: window scrolls by memory copies (vmscroll)
 };
-extern Video video;
+extern VideoLayer video_layer;
 
 // The scroll step: vmscroll when the memory-scroll flag is 1, else vscroll.
 int scroll_step(int top, int left, int bottom, int right, int direction, int lines, int attr);
@@ -25,9 +27,9 @@ void dos_out(int ch);
 // ---- the window table ---------------------------------------
 
 constexpr int kSlots = 25;
-constexpr int kScratchBytes = 4000;  // the whole-screen scratch image
+constexpr int kScratchBytes = pc::kScreenBytes;  // the whole-screen scratch image
 
-struct Slot {
+struct WindowSlot {
     int top, bottom, left, right;  // outer rectangle, screen coordinates
     int row, col;                  // cursor, inner-area coordinates
     int scrtop, scrbot;            // scrolling region, inner rows, inclusive
@@ -44,18 +46,18 @@ struct Slot {
 };
 
 struct Table {
-    Slot slot[kSlots] = {};
-    int top = -1;    // the top window, -1 when none is open
-    int count = -1;  // open windows minus one: -1 none, 24 all
+    WindowSlot slot[kSlots] = {};
+    int top = -1;  // the top window, -1 when none is open
+    int open = 0;  // windows open, 0 to kSlots
     int deftext = 0x07;
     int defbord = 0x07;
 };
 extern Table table;
 
-// A guard beyond the documented checks: the public window routines take
-// handles on trust (a caller passes open windows only), but a handle
-// outside 0-24 or naming a free slot is never followed into memory; the
-// routine does nothing (and returns -1 where it has a result).
+// Whether w names an open window. The window routines expect open windows
+// from their callers, but a handle outside 0-24 or naming a free slot is
+// never followed into memory: the routine does nothing (and returns -1
+// where it has a result).
 inline bool open_handle(int w) {
     return w >= 0 && w < kSlots && table.slot[w].inuse == 1;
 }
@@ -75,8 +77,9 @@ void cursor_step(int w);
 // Everything that writes into a window goes through this, so a covered
 // window is never written to: when it fails the writer draws nothing and
 // returns -1 where it has a result (wputs, wputat, wcenter, wcputs,
-// winsert, wdelete, wblank, wborder). Callers of wactivate may
-// "go on regardless", which for an open window can only happen here.
+// winsert, wdelete, wblank, wborder). For an open window wactivate can
+// fail only for want of the scratch image, so this is where a writer
+// would otherwise go on into a covered window.
 bool to_top(int w);
 
 }  // namespace zf::scr

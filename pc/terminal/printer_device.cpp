@@ -4,16 +4,23 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "pc/render/pdf_printer.h"
+
 namespace pc::term {
 namespace {
 
 constexpr std::size_t kChunk = 4096;
+
+bool names_pdf(const std::string& name) {
+    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
+}
 
 std::string plural(long n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
@@ -43,6 +50,9 @@ void PrinterDevice::put(std::uint8_t byte) {
 }
 
 bool PrinterDevice::open_destination(std::string* why) {
+    if (!command_ && !pdf_ && names_pdf(target_))
+        pdf_ = std::make_unique<render::PdfPrinter>(target_, render::paper_from_environment());
+    if (pdf_) return pdf_->open(why);
     if (fd_ >= 0) return true;
     if (!command_) {
         fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -82,6 +92,7 @@ bool PrinterDevice::open_destination(std::string* why) {
 }
 
 void PrinterDevice::close_destination() {
+    if (std::string why; pdf_ && pdf_->is_open() && !pdf_->close(&why)) failures_.push_back(why);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (child_ > 0) {
@@ -99,6 +110,12 @@ void PrinterDevice::close_destination() {
 }
 
 bool PrinterDevice::write_pending(std::string* why) {
+    if (pdf_) {
+        if (!pdf_->write(pending_.data(), pending_.size(), why)) return false;
+        sent_ += static_cast<long>(pending_.size());
+        pending_.clear();
+        return true;
+    }
     // A command that went away must not end the program by SIGPIPE.
     struct sigaction ignore {
     }, old{};
@@ -147,7 +164,9 @@ void PrinterDevice::flush() {
 std::string PrinterDevice::note() const {
     if (sent_ == 0 && discarded_ == 0 && pending_.empty()) return {};
     std::string s = "zenfold: printer output (" + plural(sent_) + ") ";
-    s += command_ ? "was sent to the command '" + target_ + "'" : "was appended to " + target_;
+    s += command_             ? "was sent to the command '" + target_ + "'"
+         : names_pdf(target_) ? "was printed as PDF pages to " + target_
+                              : "was appended to " + target_;
     if (discarded_) s += "; " + plural(discarded_) + " could not be printed and were discarded";
     if (!pending_.empty())
         s += "; " + plural(static_cast<long>(pending_.size())) + " were not sent";

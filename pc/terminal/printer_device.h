@@ -6,8 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace pc::render {
+class PdfPrinter;
+}
 
 namespace pc::term {
 
@@ -50,7 +55,8 @@ private:
     pid_t child_ = -1;
     int capture_fd_ = -1;  // what the command wrote
     long sent_ = 0, discarded_ = 0;
-    std::vector<std::string> failures_;  // command endings worth reporting
+    std::vector<std::string> failures_;        // command endings worth reporting
+    std::unique_ptr<render::PdfPrinter> pdf_;  // a file named *.pdf: printed as pages
 };
 
 }  // namespace pc::term

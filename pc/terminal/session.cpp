@@ -6,12 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminfo_caps.h"
+#include "pc/terminal/utf8_probe.h"
 
 namespace pc::term {
 
@@ -19,6 +21,30 @@ Terminal::Terminal(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Terminal::~Terminal() {
     close();
+}
+
+namespace {
+
+// How long the UTF-8 probe waits for the terminal's answer.
+constexpr int kProbeMs = 80;
+
+bool locale_is_utf8() {
+    const char* cs = nl_langinfo(CODESET);
+    return cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+}
+
+}  // namespace
+
+bool Terminal::Impl::start(const char* type) {
+    sp = newterm(const_cast<char*>(type), out, in);
+    return sp != nullptr;
+}
+
+void Terminal::Impl::abandon(const termios* shell, int in_fd) {
+    // newterm has sent nothing yet, but has changed the terminal's modes.
+    if (shell) tcsetattr(in_fd, TCSANOW, shell);
+    delscreen(sp);
+    sp = nullptr;
 }
 
 std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error) {
@@ -29,22 +55,47 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     }
     termios shell{};
     const bool have_modes = tcgetattr(opt.in_fd, &shell) == 0;
+    const termios* modes = have_modes ? &shell : nullptr;
 
     auto impl = std::make_unique<Impl>();
     impl->out_fd = dup(opt.out_fd);
     const int in_fd = dup(opt.in_fd);
     impl->out = impl->out_fd >= 0 ? fdopen(impl->out_fd, "w") : nullptr;
     impl->in = in_fd >= 0 ? fdopen(in_fd, "r") : nullptr;
-    if (impl->out && impl->in) impl->sp = newterm(const_cast<char*>(type), impl->out, impl->in);
-    if (!impl->sp) {
+    const auto give_up = [&](std::string why) {
         if (impl->out) fclose(impl->out);
         if (impl->in) fclose(impl->in);
-        *error = std::string("unknown terminal type '") + type + "'";
+        *error = std::move(why);
         return nullptr;
-    }
+    };
+    if (!impl->out || !impl->in || !impl->start(type))
+        return give_up(std::string("unknown terminal type '") + type + "'");
     impl->select();
-    const char* cs = nl_langinfo(CODESET);
-    impl->utf8 = cs && (std::strcmp(cs, "UTF-8") == 0 || std::strcmp(cs, "utf8") == 0);
+    if (capability("cup").empty()) {
+        impl->abandon(modes, opt.in_fd);
+        return give_up(std::string("the terminal type '") + type +
+                       "' cannot move the cursor, so the screen cannot be drawn");
+    }
+
+    // A terminal that takes UTF-8 where the locale does not say so (or
+    // the other way round) gets curses again in a locale that says it.
+    const bool locale_utf8 = locale_is_utf8();
+    bool utf8 = locale_utf8;
+    std::string typed;  // keys that came while the terminal was asked
+    if (opt.utf8 == Utf8::on || opt.utf8 == Utf8::off) {
+        utf8 = opt.utf8 == Utf8::on;
+    } else if (opt.utf8 == Utf8::probe && !locale_utf8) {
+        utf8 = answers_as_utf8(opt.in_fd, opt.out_fd, capability("u7"), "\r" + capability("el"),
+                               kProbeMs, &typed);
+    }
+    if (utf8 != locale_utf8 && std::setlocale(LC_CTYPE, utf8 ? "C.UTF-8" : "C")) {
+        impl->abandon(modes, opt.in_fd);
+        if (!impl->start(type)) return give_up(std::string("unknown terminal type '") + type + "'");
+        impl->select();
+    }
+    impl->utf8 = locale_is_utf8();
+    // Given back in order: each goes in front of the ones after it.
+    for (auto c = typed.rbegin(); c != typed.rend(); ++c) ungetch(static_cast<unsigned char>(*c));
     cbreak();
     noecho();
     nonl();

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <deque>
 
+struct termios;
+
 #include "pc/terminal/colour_pairs.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/key_decoder.h"
@@ -39,6 +41,12 @@ struct Terminal::Impl : EventSource {
     bool small = false;  // the size notice is showing
     KeyDecoder decoder;
     std::deque<int> keys;
+
+    // Starts curses on `in` and `out`; false for an unknown terminal type.
+    bool start(const char* type);
+    // Ends curses before it has sent anything, the shell's modes (when
+    // known) put back.
+    void abandon(const termios* shell, int in_fd);
 
     // Makes this session the one curses calls act on.
     void select() const { set_term(sp); }

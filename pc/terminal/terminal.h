@@ -31,14 +31,25 @@ struct Frame {
 
 class Terminal {
 public:
+    // Whether to draw in UTF-8.
+    enum class Utf8 {
+        locale,  // as the locale's character set says
+        probe,   // that, or when it is not UTF-8, as the terminal answers (utf8_probe.h)
+        on,      // always
+        off,     // never: the locale's characters and the line-drawing set
+    };
     struct Options {
         int in_fd = 0, out_fd = 1;
         const char* type = nullptr;  // terminfo name; nullptr: $TERM
         bool no_color = false;       // NO_COLOR: render as monochrome
+        // Other than `locale`, the session may set LC_CTYPE to C.UTF-8 or
+        // C, so that curses encodes (or does not encode) in UTF-8.
+        Utf8 utf8 = Utf8::locale;
     };
     // Starts the session (alternate screen, keypad, no echo). Returns
-    // nullptr with a one-line reason when the terminal cannot be used; the
-    // terminal is then left untouched.
+    // nullptr with a one-line reason when the terminal cannot be used (no
+    // TERM, an unknown one, one that cannot move the cursor); the terminal
+    // is then left as it was.
     static std::unique_ptr<Terminal> open(const Options& opt, std::string* error);
     ~Terminal();  // restores the terminal
     Terminal(const Terminal&) = delete;

@@ -58,6 +58,12 @@ public:
         }
         const char* nc = std::getenv("NO_COLOR");
         opt.no_color = nc && *nc;
+        // ZENFOLD_UTF8=1 or 0 settles what the locale and the terminal would.
+        const char* utf8 = std::getenv("ZENFOLD_UTF8");
+        opt.utf8 = !utf8 || !*utf8               ? term::Terminal::Utf8::probe
+                   : std::strcmp(utf8, "0") == 0 ? term::Terminal::Utf8::off
+                   : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
+                                                 : term::Terminal::Utf8::probe;
         // Before the session starts, so that curses leaves these to us.
         term::install_signal_handlers();
         std::string why;

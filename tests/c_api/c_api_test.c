@@ -47,6 +47,9 @@ static void window_text(void) {
     zf_wprintf(wide, "%s", many);
     CHECK(pc_headless_row_text(10, row, sizeof row) == 80);
     CHECK(strspn(row, "x") == 79 && row[79] == ' ');
+    /* Text copied out is cut like snprintf's, and its length told. */
+    CHECK(pc_headless_row_text(10, row, 5) == 80 && strcmp(row, "xxxx") == 0);
+    CHECK(pc_headless_row_text(10, NULL, 0) == 80);
     CHECK(pc_headless_cell(11, 0).ch == ' ');
 
     zf_wclose(wide);
@@ -129,6 +132,12 @@ static void printed_line(void) {
     many[300] = '\0';
     zf_lprintf("%s", many);
     CHECK(pc_headless_printed(printed, sizeof printed) == 17 + 199);
+
+    /* Printed bytes come back whole, NULs too. */
+    zf_lputc(0);
+    zf_lputc('z');
+    n = pc_headless_printed(printed, sizeof printed);
+    CHECK(n == 17 + 199 + 2 && printed[n - 2] == '\0' && printed[n - 1] == 'z');
 }
 
 static void the_date(void) {
@@ -137,6 +146,17 @@ static void the_date(void) {
     zf_getdate(&day, &month, &year);
     CHECK(day == 29 && month == 2 && year == 1992);
     CHECK(zf_monthdays(month, year) == 29);
+}
+
+/* Drive C: is a folder holding the one file ONE.TXT (3 bytes). */
+static void directory(void) {
+    zf_FindData block;
+    pc_headless_set_drive_c(ZF_DRIVE_C);
+    CHECK(zf_getdrive() == 2);
+    CHECK(zf_dirfirst("C:", &block, "*.*", 0) == 0);
+    CHECK(strcmp(zf_findname(&block), "ONE.TXT") == 0);
+    CHECK((block.bytes[26] | block.bytes[27] << 8) == 3);
+    CHECK(zf_dirnext("C:", &block, "*.*", 0) == 18);
 }
 
 static void dry_script(void) {
@@ -157,6 +177,7 @@ int main(int argc, char** argv) {
     beep_log();
     printed_line();
     the_date();
+    directory();
     if (failures > 0) fprintf(stderr, "%d checks failed\n", failures);
     return failures > 0 ? 1 : 0;
 }

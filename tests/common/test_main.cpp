@@ -4,18 +4,30 @@
 // one process, shuffled).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "common/module_reset.h"
 #include "pc/headless.h"
 
 // Weak, so that programs without the machine or the library (the checker's
 // and the extractor's) link this main too; the reset of a part that is not
-// linked is not called. The empty Headless members only let such a program
-// link: headless() and the real members live in one object file, so
-// wherever headless() is linked the real ones are too, and win over weak ones.
+// linked is not called. The stand-in Headless members only let such a
+// program link: headless() and the real members live in one object file, so
+// wherever headless() is linked the real ones are too, and win over weak
+// ones. Should they ever be parted, a stand-in would run in their place,
+// and says so rather than let the tests run on a machine never reset.
+namespace {
+bool stand_in_ran = false;
+}
 namespace pc {
 Headless& headless() __attribute__((weak));
-__attribute__((weak)) void Headless::reset() {}
-__attribute__((weak)) void Headless::fail_allocs(int, int) {}
+__attribute__((weak)) void Headless::reset() {
+    stand_in_ran = true;
+}
+__attribute__((weak)) void Headless::fail_allocs(int, int) {
+    stand_in_ran = true;
+}
 }  // namespace pc
 namespace zf::internal {
 void reset_library() __attribute__((weak));
@@ -33,6 +45,10 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
             // A planned heap failure that a test did not use up would
             // otherwise fail the next test's first requests.
             pc::headless().fail_allocs(0, 0);
+            if (stand_in_ran) {
+                std::fputs("test main: the headless host's reset is not linked\n", stderr);
+                std::exit(EXIT_FAILURE);
+            }
         }
     }
 };

@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"up_over_separator_to_first", {Down, Up, Enter}, 0, 0},
         RunCase{"space_down", {' ', Enter}, 2, 0}, RunCase{"backspace_up", {Bs, Enter}, 9, 0},
         RunCase{"down_wraps", {Down, Down, Down, Down, Down, Down, Down, Down, Enter}, 0, 0},
-        RunCase{"esc", {Esc}, -1, 0}, RunCase{"esc_after_moves", {Down, Down, Esc}, -1, 0}));
+        RunCase{"esc", {Esc}, -1, 0}, RunCase{"esc_after_moves", {Down, Down, Esc}, -1, 0},
+        // The pick list's bar keys exactly: Alt-D's scan code is Space's
+        // code, and 'H' and 'P' share Up's and Down's but are letters.
+        RunCase{"alt_d_down", {AltD, Enter}, 2, 0},
+        RunCase{"letters_h_p_beep", {'H', 'P', Enter}, 0, 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     HotKeys, MenuRunTest,

@@ -210,9 +210,9 @@ TEST_P(Output, InsertAndDeleteSeveralOrZeroLines) {
     for (int r = 4; r <= 10; ++r) EXPECT_EQ(inner_row(w, r), std::string(70, ' '));
 }
 
-// Our choice: with scrtop above 0 the row counts from the inner
-// area's top, the scrolled lines end at the region's bottom, and a row
-// outside the region is refused with nothing drawn.
+// With scrtop above 0 the row still counts from the inner area's top, as
+// every row argument does; the scrolled lines end at the region's bottom,
+// and a row outside the region is refused with nothing drawn.
 TEST_P(Output, InsertDeleteInARegionStartingLower) {
     const int w = zf::wopen(2, 5, 14, 76, 1);
     number_lines(w);

@@ -76,7 +76,7 @@ inline void fresh(int mode = 3) {
     pc::headless().set_mode(mode);
 }
 
-inline const zf::scr::Slot& slot(int w) {
+inline const zf::scr::WindowSlot& slot(int w) {
     return zf::scr::table.slot[w];
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace screentest;
-using zf::scr::video;
+using zf::scr::video_layer;
 
 // ---- vseg per mode ------------------------------------------------------
 
@@ -24,11 +24,11 @@ TEST_P(VsegPerMode, SegmentAndMonochromeFlag) {
     fresh(c.mode);
     EXPECT_EQ(zf::vmode(), c.mode);
     EXPECT_EQ(zf::vseg(), c.segment);
-    EXPECT_EQ(video.mono, c.mono);
+    EXPECT_EQ(video_layer.mono, c.mono);
     // Later mode changes are not noticed.
     pc::headless().set_mode(c.mode == 7 ? 3 : 7);
     EXPECT_EQ(zf::vseg(), c.segment);
-    EXPECT_EQ(video.mono, c.mono);
+    EXPECT_EQ(video_layer.mono, c.mono);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, VsegPerMode,

@@ -142,7 +142,7 @@ TEST(Wopen, ClearsTheRectangleAndHomesTheCursor) {
     EXPECT_EQ(s.below, -1);
     EXPECT_EQ(s.above, -1);
     EXPECT_EQ(table.top, 0);
-    EXPECT_EQ(table.count, 0);
+    EXPECT_EQ(table.open, 1);
 }
 
 TEST(Wopen, WrowsAndWcols) {
@@ -209,7 +209,7 @@ TEST(Wopen, TwentyFiveWindowsAtMost) {
     const Screen full = snap();
     EXPECT_EQ(zf::wopen(0, 0, 3, 3, 1), -1);
     EXPECT_EQ(table.top, 24);
-    EXPECT_EQ(table.count, 24);
+    EXPECT_EQ(table.open, 25);
     EXPECT_SCREEN(full);
     EXPECT_EQ(zf::wclose(7), 0);
     EXPECT_EQ(zf::wopen(0, 0, 3, 3, 1), 7);
@@ -227,7 +227,7 @@ TEST(Wopen, NoSaveBufferChangesNothing) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), cur);
     EXPECT_EQ(table.top, a);
-    EXPECT_EQ(table.count, 0);
+    EXPECT_EQ(table.open, 1);
     EXPECT_EQ(slot(1).inuse, 0);
     EXPECT_EQ(slot(a).above, -1);
     EXPECT_EQ(zf::wopen(4, 4, 10, 30, 1), 1);
@@ -263,7 +263,7 @@ TEST(Wclose, TopWindowRestoresTheScreen) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), std::make_pair(0, 0));
     EXPECT_EQ(table.top, -1);
-    EXPECT_EQ(table.count, -1);
+    EXPECT_EQ(table.open, 0);
     EXPECT_EQ(slot(w).save, nullptr);
 }
 
@@ -323,7 +323,7 @@ TEST(Wclose, NoScratchImageChangesNothing) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), cur);
     EXPECT_EQ(stack_order(), (std::vector<int>{a, b}));
-    EXPECT_EQ(table.count, 1);
+    EXPECT_EQ(table.open, 2);
     EXPECT_EQ(slot(a).inuse, 1);
     EXPECT_EQ(pc::headless().port(0x3D8), 0x29);
     // Closing the top window needs no scratch image.
@@ -347,7 +347,7 @@ TEST(Wcloseall, RestoresTheScreenAndHomesTheCursor) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), std::make_pair(0, 0));
     EXPECT_EQ(table.top, -1);
-    EXPECT_EQ(table.count, -1);
+    EXPECT_EQ(table.open, 0);
 }
 
 TEST(Wcloseall, SucceedsEvenWhenTheHeapFails) {

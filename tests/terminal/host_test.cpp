@@ -39,7 +39,7 @@ std::string read_some(int fd, int timeout_ms) {
 // pcselftest with the terminal on a pseudo-terminal whose slave end the
 // test keeps, so that its modes can be read after the program is gone.
 struct OnPty {
-    explicit OnPty(const char* term) {
+    explicit OnPty(const char* term, const char* locale = "C.UTF-8") {
         winsize ws{};
         ws.ws_row = 25, ws.ws_col = 80;
         openpty(&master, &slave, nullptr, nullptr, &ws);
@@ -51,7 +51,7 @@ struct OnPty {
             dup2(slave, 0), dup2(slave, 1), dup2(slave, 2);
             close(master);
             setenv("TERM", term, 1);
-            setenv("LC_ALL", "C.UTF-8", 1);
+            setenv("LC_ALL", locale, 1);
             execl(selftest().c_str(), "pcselftest", static_cast<char*>(nullptr));
             _exit(99);
         }
@@ -86,12 +86,43 @@ struct OnPty {
     std::string out;
 };
 
-TEST(TerminalHost, UnknownTerminalTypeFailsWithOneLineAndTouchesNothing) {
-    OnPty p("zf-no-such-terminal");
+struct Refused {
+    const char* type;
+    const char* line;
+};
+
+class RefusedTerminal : public ::testing::TestWithParam<Refused> {};
+
+// One line, status 1, nothing drawn and the modes as they were: a terminal
+// type that is unknown, or that cannot move the cursor.
+TEST_P(RefusedTerminal, FailsWithOneLineAndTouchesNothing) {
+    OnPty p(GetParam().type);
     const int status = p.wait();
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_EQ(p.out, "zenfold: unknown terminal type 'zf-no-such-terminal'\r\n");
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(p.out, std::string("zenfold: ") + GetParam().line + "\r\n");
+    termios after{};
+    tcgetattr(p.slave, &after);
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG), p.before.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_EQ(after.c_oflag & OPOST, p.before.c_oflag & OPOST);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, RefusedTerminal,
+    ::testing::Values(
+        Refused{"zf-no-such-terminal", "unknown terminal type 'zf-no-such-terminal'"},
+        Refused{"dumb",
+                "the terminal type 'dumb' cannot move the cursor, so the screen cannot be drawn"}),
+    [](const auto& info) { return info.index == 0 ? std::string("Unknown") : "NoCursorMotion"; });
+
+// Without a UTF-8 locale the terminal is asked; this one never answers, so
+// the screen comes in the locale's characters and the line-drawing set.
+TEST(TerminalHost, ATerminalThatDoesNotAnswerTheProbeGetsTheFallBack) {
+    OnPty p("xterm-256color", "C");
+    const std::string out = p.until("Last key:");
+    EXPECT_EQ(out.find("\r\xC3\xA9\x1b[6n"), 0u) << "asked before the session starts";
+    EXPECT_NE(out.find("\x1b(0"), std::string::npos) << "the line-drawing set";
+    EXPECT_EQ(out.find("\xE2\x95\x90"), std::string::npos) << "no UTF-8 double line";
 }
 
 TEST(TerminalHost, NoTerminalAtAllFailsWithOneLine) {

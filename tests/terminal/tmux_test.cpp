@@ -58,11 +58,11 @@ protected:
 
     // Starts the program in an 80 x 25 pane; the shell after it reports
     // how it ended and whether the terminal's modes are sane again.
-    void start(const std::string& env = "") {
+    void start(const std::string& env = "", const std::string& locale = "LC_ALL=C.UTF-8") {
         // The shell outlives a Ctrl-C, as an interactive one would.
         std::ofstream(script)
             << "trap true INT\n"
-            << "env LC_ALL=C.UTF-8 " << env << " " << program << "\n"
+            << "env " << locale << " " << env << " " << program << "\n"
             << "echo \"[exit $?]\"\n"
             << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
                "-e -echo | tr '\\n' ' '\n"
@@ -107,11 +107,13 @@ protected:
     std::string program, name, socket, conf, script;
 };
 
+const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
+const std::string no_locale = "-u LC_ALL -u LC_CTYPE -u LANG -u LANGUAGE";
+
 TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
     start();
     std::string s = wait_drawn();
     EXPECT_NE(s.find("mode 3 (colour)"), std::string::npos);
-    const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
     EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
     EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
     EXPECT_NE(s.find("☺ ☻ ♥ ♦"), std::string::npos) << s;
@@ -192,6 +194,26 @@ TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
     EXPECT_TRUE(emu.cell(14, 20).attrs.underline);
     EXPECT_TRUE(emu.cell(15, 20).attrs.blink);
     EXPECT_EQ(zftest::colour_index(emu.cell(13, 20).fg), -1);
+}
+
+// With no locale at all the terminal is asked, and tmux takes UTF-8.
+TEST_F(Tmux, WithoutALocaleAUtf8TerminalStillGetsThePcCharacters) {
+    start("", no_locale);
+    const std::string s = wait_drawn();
+    EXPECT_NE(s.find("1Fh " + boxes), std::string::npos) << s;
+    EXPECT_NE(s.find("☺ ☻ ♥ ♦"), std::string::npos) << s;
+    keys("Escape");
+    keys("Escape");
+    EXPECT_NE(wait_for("[done]").find("[exit 0]"), std::string::npos);
+}
+
+TEST_F(Tmux, Utf8OffGivesTheFallBackCharacters) {
+    start("ZENFOLD_UTF8=0", no_locale);
+    const std::string s = wait_drawn();
+    EXPECT_EQ(s.find(boxes), std::string::npos) << s;
+    EXPECT_EQ(s.find("☺"), std::string::npos) << s;
+    EXPECT_EQ(s.find("═"), std::string::npos) << s;
+    EXPECT_NE(s.find("Zenfold machine self-test"), std::string::npos) << s;
 }
 
 TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {

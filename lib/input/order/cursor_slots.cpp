@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kSlots = 10;
 
-struct Slot {
+struct SavedCursor {
     std::int16_t used;
     std::uint16_t position;  // row in the high byte, column in the low
 };
-Slot slots[kSlots];
+SavedCursor slots[kSlots];
 
 const internal::ModuleReset slots_reset([] {
-    for (Slot& s : slots) s = {};
+    for (SavedCursor& s : slots) s = {};
 });
 
 }  // namespace

@@ -1,0 +1,28 @@
+// Printed pages as a PDF: the printer's grid of 10 characters an inch and
+// 6 lines an inch on Letter or A4 paper, the text as real text.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "pc/render/page_layout.h"
+
+namespace pc::render {
+
+enum class Paper { letter, a4 };
+
+struct PaperSize {
+    double width, height;  // points
+};
+PaperSize paper_size(Paper paper);
+// ZENFOLD_PAPER=a4 chooses A4; anything else, or nothing, Letter.
+Paper paper_from_environment();
+
+// The grid: column 0, row 0's top-left corner and a cell, in points.
+constexpr double kColumnWidth = 72.0 / 10, kLineHeight = 72.0 / 6;
+double grid_left(Paper paper);
+double grid_top(Paper paper);
+
+// Writes the pages as one PDF to the open file `fd` (not closed).
+bool write_pdf(const std::vector<const Page*>& pages, Paper paper, int fd, std::string* why);
+
+}  // namespace pc::render
