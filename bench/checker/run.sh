@@ -1,73 +1,69 @@
 #!/usr/bin/env bash
-# Times tolven and tolven /A against wc -l and grep -c '(' on one ~200 MB
-# concatenation of the C sources and headers on this machine.
-#   run.sh <build-dir> [runs]
-# The corpus is made once under ${TOLVEN_BENCH_DIR:-/tmp/tolven-bench};
-# each tool runs `runs` times (default 5) and its best time counts.
+# Times tolven and tolven /A against wc -l on three ~200 MB corpora of real
+# C (the kernel, the C library, and the system's headers with the C files
+# under /usr/share; see make_corpora.sh), and prints each one's ratios to
+# wc -l and tolven's largest resident set.
+#   run.sh <build-dir> [rounds]
+# The corpora are made once under ${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}.
+# Each round runs the three commands once each, one after the other, so
+# that a busy machine slows them alike; the best time of `rounds` rounds
+# (default 7) counts.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
-    echo "usage: $0 <build-dir> [runs]" >&2
+    echo "usage: $0 <build-dir> [rounds]" >&2
     exit 2
 fi
 tolven=$1/bin/tolven
-runs=${2:-5}
+rounds=${2:-7}
 if [[ ! -x $tolven ]]; then
     echo "run.sh: $tolven not found (build the tolven target first)" >&2
     exit 1
 fi
 
+here=$(cd "$(dirname "$0")" && pwd)
 dir=${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}
-corpus=$dir/corpus.c
-size=200000000
-mkdir -p "$dir"
-if [[ ! -f $corpus || $(stat -c %s "$corpus") -ne $size ]]; then
-    list=$dir/sources.txt
-    { find /usr/include -type f -name '*.h'; find /usr/share -type f -name '*.c'; } 2>/dev/null |
-        LC_ALL=C sort >"$list"
-    if [[ ! -s $list ]]; then
-        echo "run.sh: no C sources found under /usr/include or /usr/share" >&2
-        exit 1
-    fi
-    : >"$corpus"
-    while [[ $(stat -c %s "$corpus") -lt $size ]]; do
-        xargs -d '\n' cat <"$list" >>"$corpus"
-    done
-    truncate -s "$size" "$corpus"
-fi
-cat "$corpus" >/dev/null  # into the page cache
-
+"$here/make_corpora.sh" "$dir"
 out=$dir/out.txt
-# Best wall time of `runs` runs, in nanoseconds. Output goes to a file:
-# some tools stop early when they see it is /dev/null.
-best() {
-    local least=
-    for ((i = 0; i < runs; i++)); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >"$out" || true
-        end=$(date +%s%N)
-        if [[ -z $least || $((end - start)) -lt $least ]]; then least=$((end - start)); fi
+
+# Wall time of one run in nanoseconds. Output goes to a file: some tools
+# stop early when they see it is /dev/null.
+once() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >"$out" || true
+    end=$(date +%s%N)
+    echo $((end - start))
+}
+
+# The largest resident set of one run, in kB.
+max_rss() {
+    if [[ -x /usr/bin/time ]]; then
+        { /usr/bin/time -f %M "$@" 2>&1 >"$out" || true; } | tail -n 1
+    else
+        echo "?"
+    fi
+}
+
+printf "%-9s %9s %9s %9s %8s %8s %10s %10s\n" corpus "wc -l" tolven "tolven/A" ratio "ratio/A" "rss kB" "rss/A kB"
+met=yes
+for name in kernel libc headers; do
+    corpus=$dir/$name.c
+    cat "$corpus" >/dev/null  # into the page cache
+    wc_ns=0 check_ns=0 analyze_ns=0
+    least() { if (($1 == 0 || $2 < $1)); then echo "$2"; else echo "$1"; fi; }
+    for ((i = 0; i < rounds; i++)); do
+        wc_ns=$(least "$wc_ns" "$(once wc -l "$corpus")")
+        check_ns=$(least "$check_ns" "$(once "$tolven" "$corpus")")
+        analyze_ns=$(least "$analyze_ns" "$(once "$tolven" /A "$corpus")")
     done
-    echo "$least"
-}
-
-wc_ns=$(best wc -l "$corpus")
-grep_ns=$(best grep -c '(' "$corpus")
-tolven_ns=$(best "$tolven" "$corpus")
-analyze_ns=$(best "$tolven" /A "$corpus")
-
-report() {
-    awk -v name="$1" -v ns="$2" -v wc="$wc_ns" -v bytes="$size" 'BEGIN {
-        printf "%-14s %8.1f ms %8.0f MB/s %6.2f x wc -l\n", name, ns / 1e6, bytes / 1e6 / (ns / 1e9), ns / wc
-    }'
-}
-echo "corpus: $corpus ($((size / 1000000)) MB), best of $runs runs"
-report "wc -l" "$wc_ns"
-report "grep -c '('" "$grep_ns"
-report "tolven" "$tolven_ns"
-report "tolven /A" "$analyze_ns"
-awk -v t="$tolven_ns" -v a="$analyze_ns" -v w="$wc_ns" -v g="$grep_ns" 'BEGIN {
-    printf "goals: tolven <= 2 x wc -l: %s; tolven < grep -c: %s; tolven /A <= 4 x wc -l: %s\n",
-        (t <= 2 * w ? "met" : "missed"), (t < g ? "met" : "missed"), (a <= 4 * w ? "met" : "missed")
-}'
+    rss=$(max_rss "$tolven" "$corpus")
+    rss_a=$(max_rss "$tolven" /A "$corpus")
+    line=$(awk -v n="$name" -v w="$wc_ns" -v c="$check_ns" -v a="$analyze_ns" -v r="$rss" -v ra="$rss_a" 'BEGIN {
+        printf "%-9s %6.1f ms %6.1f ms %6.1f ms %7.2fx %7.2fx %10s %10s %s\n",
+            n, w / 1e6, c / 1e6, a / 1e6, c / w, a / w, r, ra, (c <= 1.5 * w && a <= 3 * w) ? "" : "missed"
+    }')
+    if [[ $line == *missed ]]; then met=no; fi
+    echo "${line% missed}"
+done
+echo "best of $rounds interleaved rounds; goals (tolven <= 1.5 x wc -l, tolven /A <= 3 x wc -l on every corpus): $([[ $met == yes ]] && echo met || echo missed)"

@@ -48,6 +48,23 @@ TEST(TolvenPaths, AgreeAtEveryBlockOffset) {
     }
 }
 
+TEST(TolvenPaths, AgreeOnBackslashRunsAcrossBlocks) {
+    // Runs of backslashes inside quoted text longer than a block, ending in
+    // a quote, a newline or a spliced line (with and without a carriage
+    // return), odd and even, behind every amount of padding: the escapes
+    // carry from block to block and buffer to buffer.
+    for (const std::size_t run : {63, 64, 65, 130}) {
+        for (const char* end : {"\"x\"\n", "\nx\n", "\r\nx\"\n", "\n\"\n"}) {
+            const std::string body =
+                "s = \"" + std::string(run, '\\') + end + "'" + std::string(run + 1, '\\') + end;
+            for (std::size_t pad = 0; pad < 70; pad += 3) {
+                expect_same(std::string(pad, ' ') + body,
+                            "run " + std::to_string(run) + " pad " + std::to_string(pad));
+            }
+        }
+    }
+}
+
 TEST(TolvenPaths, AgreeOnLongRuns) {
     // Runs of blocks long enough to fill the vector variants' byte counters
     // many times over, in comments and in ordinary text.
