@@ -9,6 +9,7 @@
 #include "order/info_texts.h"
 #include "order/main_window.h"
 #include "order/order_main.h"
+#include "order/order_record.h"
 #include "order/pick_lists.h"
 #include "order/registration.h"
 #include "order/survey.h"
@@ -51,6 +52,8 @@ int zfkorder_main() {
     static const bool registered = std::atexit(say_exit_message) == 0;
     (void)registered;
     exit_message.clear();
+    // Every run starts from an empty record, not the last run's answers.
+    record() = OrderRecord{};
 
     const int slot = zf::cursave();
     zf::scrsave();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "pc/audio/speaker_event.h"
 #include "pc/services.h"
 
 namespace pc {
@@ -33,6 +34,9 @@ public:
     virtual void bell() {}
     // The speaker started sounding at centi_hz (> 0) or fell silent (0).
     virtual void speaker(long centi_hz) { (void)centi_hz; }
+    // A write changed channel 2's count or the speaker bits of port 61h:
+    // what the host's audio renders from.
+    virtual void speaker_event(const audio::SpeakerEvent& e) { (void)e; }
     // One byte to the printer device.
     virtual void printer(std::uint8_t byte) = 0;
     // Whether the program's standard output is the terminal.
@@ -62,7 +66,9 @@ struct Machine {
     std::uint16_t divisor = 0;   // channel 2 count, 0 counts as 65536
     std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
 
-    // Speaker: current sounding frequency (centi-Hz, 0 silent) and its log.
+    // Speaker: the latest port event (divisor and 61h bits, in program
+    // microseconds), the sounding frequency (centi-Hz, 0 silent) and its log.
+    audio::SpeakerEvent speaker_last{};
     long sounding = 0;
     std::vector<std::pair<long, long>> speaker_log;  // (program ms, centi-Hz)
 
@@ -113,7 +119,7 @@ void install_host(std::unique_ptr<Host> h);
 std::unique_ptr<Host> make_default_host();
 
 // Machine internals that services share.
-void speaker_update();                     // recompute sounding from divisor and 61h
+void speaker_update();                     // stamp a speaker event, recompute sounding
 void console_out(std::uint8_t ch);         // DOS function 06h output
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
 void dos_find_first(Regs& r);              // 4Eh

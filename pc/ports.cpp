@@ -6,12 +6,24 @@ namespace pc {
 
 void speaker_update() {
     Machine& m = machine();
+    audio::SpeakerEvent e;
+    e.divisor = m.divisor;
+    e.bits = m.port61 & (audio::kGateBit | audio::kDataBit);
     long now = 0;
-    if ((m.port61 & 0x03) == 0x03) now = 119318000L / (m.divisor ? m.divisor : 65536);
+    if (e.bits == (audio::kGateBit | audio::kDataBit))
+        now = 119318000L / (m.divisor ? m.divisor : 65536);
+    const bool changed = e.divisor != m.speaker_last.divisor || e.bits != m.speaker_last.bits;
+    if (!changed && now == m.sounding) return;
+    Host& h = host();
+    // One reading of the clock for both, so the log and the audio agree.
+    e.us = h.now_us();
+    if (changed) {
+        m.speaker_last = e;
+        h.speaker_event(e);
+    }
     if (now == m.sounding) return;
     m.sounding = now;
-    Host& h = host();
-    m.speaker_log.emplace_back(static_cast<long>(h.now_us() / 1000), now);
+    m.speaker_log.emplace_back(static_cast<long>(e.us / 1000), now);
     h.speaker(now);
 }
 

@@ -37,6 +37,11 @@ public:
     void set_drive_c(std::string directory);
     std::string printed() const;                             // every byte sent to the printer
     std::vector<std::pair<long, long>> speaker_log() const;  // (program ms, centi-Hz or 0)
+    // From now on the speaker, in program time, to a 16-bit mono WAV file
+    // at 48 kHz, until stop_audio(), reset() or the end; throws
+    // std::runtime_error when the file cannot be written.
+    void record_audio(const std::string& path);
+    void stop_audio();  // finishes the file
     void reset();  // the machine and this host as at the first call; the library's state stays
 
     // Program time, the heap, the console and standard output, and the raw

@@ -39,6 +39,7 @@ HeadlessHost::HeadlessHost() : base_us(civil_us(1990, 1, 2, 9, 0, 0, 0)) {
 }
 
 HeadlessHost::~HeadlessHost() {
+    if (recorder) recorder->finish(now);  // a tone still sounding ends now
     if (g_active == this) g_active = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "pc/audio/recorder.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -23,6 +24,9 @@ public:
     bool stdout_is_console() override { return stdout_console; }
     void stdout_byte(std::uint8_t byte) override { stdout_text += static_cast<char>(byte); }
     std::string drive_c() override { return drive; }
+    void speaker_event(const audio::SpeakerEvent& e) override {
+        if (recorder) recorder->event(e);
+    }
 
     // Queues a key byte, arriving `pending_wait` after the key before it.
     void push(int byte);
@@ -39,6 +43,7 @@ public:
     std::string printed, stdout_text, drive;
     bool stdout_console = true;
     int frames = 0;
+    std::unique_ptr<audio::Recorder> recorder;  // while record_audio captures
 
 private:
     bool ready() const;

@@ -94,3 +94,11 @@ const Font* pc_font(std::string* why) {
 }
 
 }  // namespace pc::render
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few bytes while it reads its configuration, once a
+// run. Weak: a host that lists leaks of its own libraries overrides it.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

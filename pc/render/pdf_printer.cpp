@@ -6,8 +6,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,8 +17,17 @@ namespace pc::render {
 namespace {
 
 // A page is written this long after its form feed unless more bytes come,
-// so that a long printout is written once and not once per page.
+// so that a long printout is written once and not once per page; and at
+// least twice as long as the last write took, so that a document of many
+// pages printed one by one does not keep the writer rewriting it.
 constexpr int kSettleMs = 20;
+
+int elapsed_ms(const timespec& since) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int>((now.tv_sec - since.tv_sec) * 1000 +
+                            (now.tv_nsec - since.tv_nsec) / 1000000);
+}
 
 void say(int fd, const std::string& line) {
     const std::string s = line + "\n";
@@ -67,14 +78,18 @@ bool write_document(const PageLayout& layout, const std::string& path, Paper pap
     for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) signal(sig, SIG_DFL);
     PageLayout layout;
     bool unwritten = false, ok = true;
+    int settle_ms = kSettleMs;
     char buf[65536];
     for (;;) {
         pollfd p{in, POLLIN, 0};
-        const int ready = poll(&p, 1, unwritten ? kSettleMs : -1);
+        const int ready = poll(&p, 1, unwritten ? settle_ms : -1);
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) {
             std::string why;
+            timespec start{};
+            clock_gettime(CLOCK_MONOTONIC, &start);
             ok = write_document(layout, path, paper, &why);
+            settle_ms = std::max(kSettleMs, 2 * elapsed_ms(start));
             if (!ok) say(status, why);
             unwritten = false;
             continue;

@@ -22,6 +22,7 @@ struct Restore {
     std::size_t nnote = 0;
 };
 Restore g_restore;
+void (*volatile g_hook)() = nullptr;
 
 constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
                             SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
@@ -42,6 +43,7 @@ void on_signal(int sig) {
         write_all(g_restore.fd, g_restore.bytes, g_restore.nbytes);
         if (g_restore.have_modes) tcsetattr(g_restore.fd, TCSADRAIN, &g_restore.modes);
     }
+    if (g_hook) g_hook();
     write_all(2, g_restore.note, g_restore.nnote);
     // End the way the signal would have ended the program (or hand it to
     // whoever handled it before us).
@@ -71,6 +73,10 @@ void set_exit_note(std::string_view note) {
     g_restore.nnote = 0;
     if (n) std::memcpy(g_restore.note, note.data(), n);
     g_restore.nnote = n;
+}
+
+void set_signal_hook(void (*hook)()) {
+    g_hook = hook;
 }
 
 void install_signal_handlers() {

@@ -14,6 +14,9 @@ void arm_restore(int fd, const termios* modes, std::string_view bytes);
 void disarm_restore();
 // A note for stderr once the terminal is restored (the printer's).
 void set_exit_note(std::string_view note);
+// Runs in the handler once the terminal is restored (the sound capture's
+// end); it may only do what a signal handler may. nullptr: none.
+void set_signal_hook(void (*hook)());
 
 // Handlers for interrupt, termination, hang-up and fatal signals that
 // restore the terminal, write the note and end the program by the signal.

@@ -15,6 +15,7 @@
 #include "pc/machine.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
+#include "pc/terminal/speaker_output.h"
 #include "pc/terminal/terminal.h"
 
 namespace pc {
@@ -64,6 +65,9 @@ public:
                    : std::strcmp(utf8, "0") == 0 ? term::Terminal::Utf8::off
                    : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
                                                  : term::Terminal::Utf8::probe;
+        std::string sound_why;
+        audio_ = term::SpeakerOutput::from_environment(mono_start_, &sound_why);
+        if (!audio_) fail(sound_why);
         // Before the session starts, so that curses leaves these to us.
         term::install_signal_handlers();
         std::string why;
@@ -73,6 +77,7 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
+        audio_->start_device();
 
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
@@ -96,6 +101,7 @@ public:
 
     // Puts the terminal back, then says where the printer's output went.
     void shutdown() {
+        audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
         printer_->flush();
@@ -153,8 +159,12 @@ public:
     void bell() override { ring(); }
 
     void speaker(long centi_hz) override {
-        if (centi_hz > 0 && centi_hz != sounding_) ring();
+        if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
         sounding_ = centi_hz;
+    }
+
+    void speaker_event(const audio::SpeakerEvent& e) override {
+        if (audio_) audio_->event(e);
     }
 
     void printer(std::uint8_t byte) override {
@@ -198,6 +208,7 @@ private:
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;
     std::unique_ptr<term::PrinterDevice> printer_;
+    std::unique_ptr<term::SpeakerOutput> audio_;
     std::int64_t last_frame_us_ = -kFrameUs;
     std::int64_t last_bell_us_ = -kBellGapUs;
     long sounding_ = 0;
@@ -213,9 +224,10 @@ std::unique_ptr<Host> make_terminal_host() {
 
 #if defined(__SANITIZE_ADDRESS__)
 // curses keeps its terminal data until the process ends and frees it then;
-// the leak checker would report it at every exit.
+// the leak checker would report it at every exit. The sound server's client
+// library keeps a little of its own past closing.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libtinfo.so\nleak:libncursesw.so\n";
+    return "leak:libtinfo.so\nleak:libncursesw.so\nleak:libpulse.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

@@ -120,6 +120,17 @@ TEST_F(Tour, BlankedLinesAndTheMessage) {
     EXPECT_EQ(text(17, 4, 75).find(message), (72 - message.size()) / 2) << h.dump();
 }
 
+// Output takes no program time on this host, so the measurement shows 0
+// unless something else runs between the two timer calls (or the first
+// call is missing and the count runs from midnight).
+TEST_F(Tour, TimerMeasuresOnlyTheFiftyLines) {
+    steps(1, 11);
+    EXPECT_EQ(text(14, 5, 16), "Fast output!") << h.dump();
+    EXPECT_EQ(text(15, 5, 52), "Using the ZFK timer() routine we calculated that");
+    EXPECT_EQ(text(16, 5, 48), "those 50 lines of output took 0 timer ticks.");
+    EXPECT_TRUE(h.cursor_visible());
+}
+
 TEST_F(Tour, ColourLinesEndInYellowOnGrey) {
     steps(1, 12);
     // The fifteen lines are the last ones written; the last is at the bottom.

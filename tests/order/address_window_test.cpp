@@ -23,7 +23,13 @@ std::string fields() {
     return s;
 }
 
-TEST(AddressWindow, LaysOutLabelsAndFields) {
+// Each case starts from an empty record, whatever ran before it.
+class AddressWindow : public ::testing::Test {
+protected:
+    void SetUp() override { order::record() = {}; }
+};
+
+TEST_F(AddressWindow, LaysOutLabelsAndFields) {
     pc::Headless& h = pc::headless();
     EXPECT_THROW(order::getaddress(), pc::ScriptExhausted);
     const std::string left(12, ' '), right(17, ' ');
@@ -52,7 +58,10 @@ void PrintTo(const KeyCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class AddressKeys : public ::testing::TestWithParam<KeyCase> {};
+class AddressKeys : public ::testing::TestWithParam<KeyCase> {
+protected:
+    void SetUp() override { order::record() = {}; }
+};
 
 TEST_P(AddressKeys, MoveBetweenFields) {
     play(GetParam().keys);
@@ -66,7 +75,7 @@ TEST_P(AddressKeys, MoveBetweenFields) {
 INSTANTIATE_TEST_SUITE_P(
     Table, AddressKeys,
     ::testing::Values(
-        KeyCase{"EscKeepsTheText", Keys{} << "Ada" << Esc, "Ada|||||||"},
+        KeyCase{"EscKeepsTheText", Keys{} << "Nell" << Esc, "Nell|||||||"},
         KeyCase{"EscInALaterField", Keys{} << "a" << Enter << "b" << Esc, "a|b||||||"},
         KeyCase{"UpOnNameStays", Keys{} << Up << "n" << Esc, "n|||||||"},
         KeyCase{"UpGoesBack", Keys{} << Enter << Up << "n" << Esc, "n|||||||"},
@@ -81,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AnotherExitKeyGoesOn", Keys{} << AltQ << "t" << Esc, "|t||||||"},
         // A field starts with what it holds: Up then Enter keeps it whole.
         KeyCase{"FieldsKeepTheirText",
-                Keys{} << "Ada" << Enter << Up << Up << Enter << Up << End << Esc, "Ada|||||||"}),
+                Keys{} << "Nell" << Enter << Up << Up << Enter << Up << End << Esc, "Nell|||||||"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

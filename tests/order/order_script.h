@@ -46,8 +46,8 @@ inline void play(const Keys& keys) {
 
 // The answers of one whole order, and the keys that give them.
 struct Order {
-    std::string name = "Ada Lovelace", title = "Analyst", company = "Difference Works",
-                address = "12 Engine Row", city = "Marlow", state = "NY", zip = "10001",
+    std::string name = "Nell Farrow", title = "Analyst", company = "Farrow Tool Works",
+                address = "12 Kiln Row", city = "Marlow", state = "NY", zip = "10001",
                 phone = "(212) 555-0199";
     Keys compiler{{Enter}};  // the first entry
     Keys drive{{Enter}};

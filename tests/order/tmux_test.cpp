@@ -96,8 +96,8 @@ protected:
 TEST_F(OrderTmux, WholeOrderPrintsTheOrderForm) {
     start();
     at("-- Hit a Key --", "Enter");
-    at("ESC when Done", "'Ada Lovelace' Enter Analyst Enter 'Difference Works' Enter");
-    at("Difference Works", "'12 Engine Row' Enter Marlow Enter NY Enter 10001 Enter");
+    at("ESC when Done", "'Nell Farrow' Enter Analyst Enter 'Farrow Tool Works' Enter");
+    at("Farrow Tool Works", "'12 Kiln Row' Enter Marlow Enter NY Enter 10001 Enter");
     at("10001", "'(212) 555-0199' Escape");
     std::string s = wait_for("Compilers");
     EXPECT_EQ(s.find("ESC when Done"), std::string::npos) << "the address window is gone\n" << s;

@@ -113,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Pages, WholeRun,
                              return name.substr(0, name.find('.'));
                          });
 
+// The record is the run's own: a second order in the same process prints
+// none of the first one's answers.
+TEST(WholeRun, ASecondRunStartsFromAnEmptyRecord) {
+    pc::Headless& h = pc::headless();
+    h.set_time(1990, 1, 2, 9, 30, 0);
+    Order first = kOrder;
+    first.survey = true;
+    play(first.keys());
+    ASSERT_EQ(zfkorder_main(), 0);
+    const std::size_t from = h.printed().size();
+    h.set_time(2026, 12, 20, 9, 30, 0);
+    play(mail(lean(kOrder)).keys());
+    ASSERT_EQ(zfkorder_main(), 0);
+    EXPECT_EQ(h.printed().substr(from), fixture("mail_lean.prn"));
+}
+
 // A window that cannot be had: the screen and cursor come back, one line
 // says why, and the program fails.
 TEST(WindowFailure, RestoresTheScreenAndExitsWithOne) {

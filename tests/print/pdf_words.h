@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -45,31 +44,34 @@ inline std::string unescape(std::string s) {
     return s;
 }
 
+// The number in attribute `name` of the tag that starts at `at`.
+inline double attribute(const std::string& xml, std::size_t at, const std::string& name) {
+    const std::size_t p = xml.find(name + "=\"", at);
+    return p == std::string::npos ? 0 : std::stod(xml.substr(p + name.size() + 2));
+}
+
 // `left` and `top`: where the grid starts on the page, in points.
 inline std::vector<Word> pdf_words(const std::string& pdf, double left, double top) {
     const std::string xml = run("pdftotext -bbox '" + pdf + "' - 2>&1");
-    static const std::regex word(
-        R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
     std::vector<Word> out;
     int page = 0;
-    for (std::sregex_iterator it(xml.begin(), xml.end(), word), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        if (!m[1].matched) {
-            ++page;
-            continue;
-        }
-        const double x = std::stod(m[1]), mid = (std::stod(m[2]) + std::stod(m[3])) / 2;
+    for (std::size_t at = 0; (at = xml.find('<', at)) != std::string::npos; ++at) {
+        if (xml.compare(at, 6, "<page ") == 0) ++page;
+        if (xml.compare(at, 6, "<word ") != 0) continue;
+        const std::size_t text = xml.find('>', at) + 1, end = xml.find("</word>", text);
+        const double x = attribute(xml, at, "xMin");
+        const double mid = (attribute(xml, at, "yMin") + attribute(xml, at, "yMax")) / 2;
         out.push_back({page, static_cast<int>(std::floor((mid - top) / 12)),
-                       static_cast<int>(std::lround((x - left) / 7.2)), unescape(m[4])});
+                       static_cast<int>(std::lround((x - left) / 7.2)),
+                       unescape(xml.substr(text, end - text))});
     }
     return out;
 }
 
 inline int pdf_pages(const std::string& pdf) {
-    static const std::regex pages(R"(Pages:\s+(\d+))");
     const std::string info = run("pdfinfo '" + pdf + "' 2>&1");
-    std::smatch m;
-    return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 }  // namespace print_test

@@ -86,8 +86,8 @@ fs::path make_drive(const fs::path& dir) {
 // The keys of an order: the name and address, part of it or all.
 Keys order_keys(bool whole_address) {
     Keys k;
-    k << kEnter << "Ada Lovelace" << kEnter << "Analyst" << kEnter << "Difference Works" << kEnter
-      << "12 Engine Row" << kEnter;
+    k << kEnter << "Nell Farrow" << kEnter << "Analyst" << kEnter << "Farrow Tool Works" << kEnter
+      << "12 Kiln Row" << kEnter;
     if (!whole_address) return k << "Marl";
     k << "Marlow" << kEnter << "NY" << kEnter << "10001" << kEnter << "(212) 555-0199" << kEsc;
     return k;
@@ -96,9 +96,15 @@ Keys order_keys(bool whole_address) {
 // The rest of the order: the first compiler and drive, the survey, the
 // system date, a registration at level 2, the printer prompt, farewell.
 Keys order_rest(Keys k) {
-    const char* answers[9] = {
-        "Windows and menus", "Yes",          "Two", "A 286 at 12 MHz", "EGA", "640K", "No",
-        "Magazine",          "Keep it small"};
+    const char* answers[9] = {"From a friend at work",
+                              "Screens for our in-house order entry",
+                              "The windows and pop-up menus",
+                              "Clear, with good examples",
+                              "Not seen it yet",
+                              "Small, quick and easy to learn",
+                              "Not yet",
+                              "Maybe next year",
+                              "Keep it small and fast"};
     k << kEnter << kEnter << 'y';
     for (const char* a : answers) k << a << kEnter;
     return k << kEnter << 'y' << '2' << kEnter << kEnter << kEnter;
