@@ -24,14 +24,14 @@ protected:
         const char* bin = std::getenv("ZENFOLD_BIN");
         program = std::string(bin ? bin : ".") + "/zfkorder";
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
-        socket = "/tmp/zf-print-" + std::to_string(getpid());
-        conf = socket + ".conf", script = socket + ".sh", pdf = socket + ".pdf";
+        base = "/tmp/zf-print-" + std::to_string(getpid());
+        conf = base + ".conf", script = base + ".sh", pdf = base + ".pdf";
         std::ofstream(conf) << "set -g default-terminal screen-256color\n"
                             << "set -g escape-time 0\nset -g status off\n";
     }
     void TearDown() override {
-        if (socket.empty()) return;
-        tmux("kill-server");
+        if (base.empty()) return;
+        if (!socket.empty()) tmux("kill-server");
         for (const std::string* f : {&socket, &conf, &script, &pdf}) std::remove(f->c_str());
     }
 
@@ -60,10 +60,13 @@ protected:
             << "trap true INT\nenv LC_ALL=C.UTF-8 ZENFOLD_PAPER=a4 ZENFOLD_PRINTER=" << pdf << " "
             << program << "\necho \"[exit $?]\"\necho [done]\n"
             << "sleep 600\n";
+        // A server of its own for each run: a killed server may still hold
+        // its socket while the next one starts.
+        socket = base + "-" + std::to_string(runs++);
         ASSERT_EQ(tmux("new-session -d -s t -x 80 -y 25 'sh " + script + "'"), "");
         at("-- Hit a Key --", "Enter");
-        at("ESC when Done", "'Ada Lovelace' Enter Analyst Enter 'Difference Works' Enter");
-        at("Difference Works", "'12 Engine Row' Enter Marlow Enter NY Enter 10001 Enter");
+        at("ESC when Done", "'Nell Farrow' Enter Analyst Enter 'Farrow Tool Works' Enter");
+        at("Farrow Tool Works", "'12 Kiln Row' Enter Marlow Enter NY Enter 10001 Enter");
         at("10001", "'(212) 555-0199' Escape");
         at("Compilers", "Enter");
         at("Drive", "Enter");
@@ -75,7 +78,8 @@ protected:
         wait_for("process it quickly");
     }
 
-    std::string program, socket, conf, script, pdf;
+    std::string program, base, socket, conf, script, pdf;
+    int runs = 0;
 };
 
 TEST_F(OrderPdf, ThePrintedPageIsInThePdfHoweverTheProgramEnds) {
@@ -106,6 +110,7 @@ TEST_F(OrderPdf, ThePrintedPageIsInThePdfHoweverTheProgramEnds) {
         EXPECT_EQ(words[0], (Word{1, 2, 34, "Zenfold"}));
         EXPECT_EQ(words[2], (Word{1, 3, 35, "Order"}));
         tmux("kill-server");
+        std::remove(socket.c_str());
         std::remove(pdf.c_str());
     }
 }

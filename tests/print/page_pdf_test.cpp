@@ -24,10 +24,10 @@ using print_test::Word;
 std::string printed(void (*page)(), bool surveyed) {
     order::OrderRecord& r = order::record();
     r = {};
-    std::snprintf(r.name, sizeof r.name, "Ada Lovelace");
+    std::snprintf(r.name, sizeof r.name, "Nell Farrow");
     std::snprintf(r.title, sizeof r.title, "Analyst");
-    std::snprintf(r.company, sizeof r.company, "Difference & Sons");
-    std::snprintf(r.address, sizeof r.address, "12 Engine Row");
+    std::snprintf(r.company, sizeof r.company, "Farrow & Sons");
+    std::snprintf(r.address, sizeof r.address, "12 Kiln Row");
     std::snprintf(r.city, sizeof r.city, "Marlow");
     std::snprintf(r.state, sizeof r.state, "NY");
     std::snprintf(r.zip, sizeof r.zip, "10001");
