@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/run_program.h"
+
 namespace audio_test {
 
 struct ProbeResult {
@@ -43,6 +45,7 @@ inline ProbeResult run_probe(const ProbeOptions& o) {
     winsize ws{};
     ws.ws_row = 25, ws.ws_col = 80;
     int master = -1, slave = -1;
+    const std::string bin = test_support::bin_path("speaker_probe");
     if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return r;
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -59,9 +62,6 @@ inline ProbeResult run_probe(const ProbeOptions& o) {
             else
                 unsetenv(name.c_str());
         }
-        const char* dir = std::getenv("ZENFOLD_BIN");
-        if (!dir) _exit(98);
-        const std::string bin = std::string(dir) + "/speaker_probe";
         std::vector<char*> argv{const_cast<char*>("speaker_probe")};
         for (const std::string& a : o.args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "common/run_program.h"
+
 namespace {
 
 std::string run(const std::string& cmd) {
@@ -26,13 +28,15 @@ std::string run(const std::string& cmd) {
 class DemoTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* bin = std::getenv("ZENFOLD_BIN");
-        program = std::string(bin ? bin : ZENFOLD_BIN_DIR) + "/zfkdemo";
-        ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
         if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-        socket = "zf-demo-test-" + std::to_string(getpid());
-        conf = "/tmp/" + socket + ".conf";
-        script = "/tmp/" + socket + ".sh";
+        program = test_support::bin_path("zfkdemo");
+        ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
+        // A socket of our own, not in tmux's shared folder, so that it goes
+        // with the test.
+        const std::string name = "/tmp/zf-demo-test-" + std::to_string(getpid());
+        socket = name + ".sock";
+        conf = name + ".conf";
+        script = name + ".sh";
         const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
         std::ofstream(conf) << "set -g default-terminal "
                             << (has_tmux_terminfo ? "tmux-256color" : "screen-256color") << "\n"
@@ -41,12 +45,13 @@ protected:
     void TearDown() override {
         if (socket.empty()) return;
         tmux("kill-server");
+        std::remove(socket.c_str());
         std::remove(conf.c_str());
         std::remove(script.c_str());
     }
 
     std::string tmux(const std::string& args) {
-        return run("tmux -u -L " + socket + " -f " + conf + " " + args + " 2>&1");
+        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     // The shell prints a line of its own first, which the program's screen

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "common/run_program.h"
+
 namespace {
 
 std::string run(const std::string& cmd) {
@@ -43,13 +45,15 @@ class OrderTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-        const char* bin = std::getenv("ZENFOLD_BIN");
-        program = std::string(bin ? bin : ".") + "/zfkorder";
+        program = test_support::bin_path("zfkorder");
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
-        socket = "zf-order-" + std::to_string(getpid());
-        conf = "/tmp/" + socket + ".conf";
-        script = "/tmp/" + socket + ".sh";
-        printout = "/tmp/" + socket + ".prn";
+        // A socket of our own, not in tmux's shared folder, so that it goes
+        // with the test.
+        const std::string name = "/tmp/zf-order-" + std::to_string(getpid());
+        socket = name + ".sock";
+        conf = name + ".conf";
+        script = name + ".sh";
+        printout = name + ".prn";
         const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
         std::ofstream(conf) << "set -g default-terminal "
                             << (has_tmux_terminfo ? "tmux-256color" : "screen-256color") << "\n"
@@ -58,11 +62,11 @@ protected:
     void TearDown() override {
         if (socket.empty()) return;
         tmux("kill-server");
-        for (const std::string* f : {&conf, &script, &printout}) std::remove(f->c_str());
+        for (const std::string* f : {&socket, &conf, &script, &printout}) std::remove(f->c_str());
     }
 
     std::string tmux(const std::string& args) {
-        return run("tmux -u -L " + socket + " -f " + conf + " " + args + " 2>&1");
+        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     void start() {

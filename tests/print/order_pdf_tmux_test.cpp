@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/run_program.h"
 #include "pc/render/pdf_pages.h"
 #include "print/pdf_words.h"
 
@@ -21,8 +22,7 @@ class OrderPdf : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-        const char* bin = std::getenv("ZENFOLD_BIN");
-        program = std::string(bin ? bin : ".") + "/zfkorder";
+        program = test_support::bin_path("zfkorder");
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
         base = "/tmp/zf-print-" + std::to_string(getpid());
         conf = base + ".conf", script = base + ".sh", pdf = base + ".pdf";
