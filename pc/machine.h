@@ -88,10 +88,6 @@ extern Machine the_machine;
 inline Machine& machine() {
     return the_machine;
 }
-namespace detail {
-// The former name, still used by tests/fields; goes once that says FastVideo.
-using Video = FastVideo;
-}  // namespace detail
 inline detail::FastVideo& video_cursor() {
     return detail::fast_video;
 }

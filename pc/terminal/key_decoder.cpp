@@ -1,3 +1,4 @@
+// Terminal characters and recognised keys to the PC keyboard's bytes.
 #include "pc/terminal/key_decoder.h"
 
 #include <string>

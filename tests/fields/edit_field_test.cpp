@@ -188,7 +188,7 @@ TEST_F(FieldTest, DestAndDefaultInOneBuffer) {
 TEST_F(FieldTest, InsModeShapesTheCursor) {
     play({Ins, Ins, Ins, Enter});
     char dest[8];
-    const pc::detail::Video& c = pc::video_cursor();
+    const pc::detail::FastVideo& c = pc::video_cursor();
     zf::wedit(w, kRow, kCol, 5, dest, "ab");
     EXPECT_EQ(std::make_pair(int{c.start}, int{c.end}), std::make_pair(3, 7));
     // Insert mode starts off again in every field, whatever the cursor shows.
@@ -204,7 +204,7 @@ TEST(EditFieldMono, InsModeShapesTheMonochromeCursor) {
     pc::Headless& h = pc::headless();
     h.set_mode(7);
     const int w = zf::wopen(5, 10, 9, 50, 1);
-    const pc::detail::Video& c = pc::video_cursor();
+    const pc::detail::FastVideo& c = pc::video_cursor();
     char dest[8];
     script::play({script::Ins, script::Enter});
     zf::wedit(w, 1, 2, 5, dest, "ab");
