@@ -1,5 +1,6 @@
 // BIOS int 05h: the text screen to the printer.
 #include "pc/machine.h"
+#include "pc/text_screen.h"
 
 namespace pc {
 
@@ -7,8 +8,8 @@ namespace pc {
 void bios_print_screen() {
     Machine& m = machine();
     Host& h = host();
-    for (int row = 0; row < 25; ++row) {
-        for (int col = 0; col < 80; ++col) h.printer(m.vram[row * 160 + col * 2]);
+    for (int row = 0; row < kScreenRows; ++row) {
+        for (int col = 0; col < kScreenColumns; ++col) h.printer(m.vram[row * kRowBytes + col * 2]);
         h.printer('\r');
         h.printer('\n');
     }

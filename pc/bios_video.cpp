@@ -2,18 +2,19 @@
 #include <algorithm>
 
 #include "pc/machine.h"
+#include "pc/text_screen.h"
 
 namespace pc {
 namespace {
 
 void scroll(Machine& m, bool up, int lines, std::uint8_t attr, int top, int left, int bottom,
             int right) {
-    bottom = std::min(bottom, 24);
-    right = std::min(right, 79);
+    bottom = std::min(bottom, kLastRow);
+    right = std::min(right, kLastColumn);
     if (top > bottom || left > right) return;
     const int height = bottom - top + 1;
     if (lines == 0 || lines >= height) lines = height;  // blank the whole rectangle
-    auto cell = [&](int r, int c) { return &m.vram[r * 160 + c * 2]; };
+    auto cell = [&](int r, int c) { return &m.vram[r * kRowBytes + c * 2]; };
     const int width_bytes = (right - left + 1) * 2;
     if (up) {
         for (int r = top; r + lines <= bottom; ++r)
@@ -41,7 +42,7 @@ void bios_video(Regs& r) {
         video_cursor().end = r.cl;
     } else if (r.ah == 0x0F) {
         r.al = static_cast<std::uint8_t>(m.mode);
-        r.ah = 80;
+        r.ah = kScreenColumns;
         r.bh = 0;
     } else if (r.ah == 0x02 || r.ah == 0x03 || r.ah == 0x09) {
         int86(0x10, r);  // a program's first call: inline now that the host is in

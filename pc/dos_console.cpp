@@ -4,18 +4,19 @@
 #include <algorithm>
 
 #include "pc/machine.h"
+#include "pc/text_screen.h"
 
 namespace pc {
 namespace {
 
 void line_feed(Machine& m) {
-    if (video_cursor().row < 24) {
+    if (video_cursor().row < kLastRow) {
         ++video_cursor().row;
-    } else if (video_cursor().row == 24) {
-        std::copy_n(m.vram.begin() + 160, 24 * 160, m.vram.begin());
-        for (int c = 0; c < 80; ++c) {
-            m.vram[24 * 160 + c * 2] = 0x20;
-            m.vram[24 * 160 + c * 2 + 1] = 0x07;
+    } else if (video_cursor().row == kLastRow) {
+        std::copy_n(m.vram.begin() + kRowBytes, kLastRow * kRowBytes, m.vram.begin());
+        for (int c = 0; c < kScreenColumns; ++c) {
+            m.vram[kLastRow * kRowBytes + c * 2] = 0x20;
+            m.vram[kLastRow * kRowBytes + c * 2 + 1] = 0x07;
         }
     }
     // Below the screen (a parked cursor) nothing scrolls.
@@ -41,13 +42,13 @@ void console_out(std::uint8_t ch) {
             host().bell();
             break;
         default:
-            if (video_cursor().col >= 80) {
+            if (video_cursor().col >= kScreenColumns) {
                 video_cursor().col = 0;
                 line_feed(m);
             }
-            if (video_cursor().row < 25)
-                m.vram[video_cursor().row * 160 + video_cursor().col * 2] = ch;
-            if (++video_cursor().col >= 80) {
+            if (video_cursor().row < kScreenRows)
+                m.vram[video_cursor().row * kRowBytes + video_cursor().col * 2] = ch;
+            if (++video_cursor().col >= kScreenColumns) {
                 video_cursor().col = 0;
                 line_feed(m);
             }

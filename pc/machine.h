@@ -9,6 +9,7 @@
 
 #include "pc/audio/speaker_event.h"
 #include "pc/services.h"
+#include "pc/text_screen.h"
 
 namespace pc {
 
@@ -50,7 +51,7 @@ public:
 };
 
 struct Machine {
-    static constexpr int kCells = 2000;
+    static constexpr int kCells = kScreenColumns * kScreenRows;
     // 64 KiB per segment, so any offset stays inside; page 0 is the first
     // 4000 bytes and the only part shown.
     std::array<std::uint8_t, 65536> vram{};
@@ -93,7 +94,7 @@ inline detail::FastVideo& video_cursor() {
 }
 inline bool cursor_hidden() {
     const detail::FastVideo& c = video_cursor();
-    return (c.start & 0x20) != 0 || c.row >= 25 || c.col >= 80;
+    return (c.start & 0x20) != 0 || c.row >= kScreenRows || c.col >= kScreenColumns;
 }
 // Inline: every service asks it first.
 extern bool the_host_installed;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/text_screen.h"
+
 namespace pc {
 
 // Registers of a software interrupt. `far` carries the one pointer argument
@@ -42,8 +44,8 @@ extern FastVideo fast_video;
 // Int 10h function 09h: CX copies of AL in attribute BL from the cursor on,
 // row after row, never past the last cell; the cursor stays.
 inline void video_write(const Regs& r) {
-    int at = fast_video.row * 80 + fast_video.col;
-    for (int n = r.cx(); n > 0 && at < 2000; --n, ++at) {
+    int at = fast_video.row * kScreenColumns + fast_video.col;
+    for (int n = r.cx(); n > 0 && at < kScreenColumns * kScreenRows; --n, ++at) {
         fast_video.page[2 * at] = r.al;
         fast_video.page[2 * at + 1] = r.bl;
     }

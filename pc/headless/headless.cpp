@@ -5,6 +5,7 @@
 #include "pc/headless/headless_host.h"
 #include "pc/heap.h"
 #include "pc/machine.h"
+#include "pc/text_screen.h"
 
 namespace pc {
 namespace {
@@ -41,20 +42,20 @@ void Headless::wait(int ms) {
 
 Cell Headless::cell(int row, int col) const {
     const Machine& m = machine();
-    const int at = row * 160 + col * 2;
+    const int at = row * kRowBytes + col * 2;
     return Cell{m.vram[at], m.vram[at + 1]};
 }
 
 std::string Headless::row_text(int row) const {
     std::string s;
-    for (int c = 0; c < 80; ++c) append_utf8(s, cp437_to_unicode(cell(row, c).ch));
+    for (int c = 0; c < kScreenColumns; ++c) append_utf8(s, cp437_to_unicode(cell(row, c).ch));
     return s;
 }
 
 std::string Headless::dump() const {
     std::string s = "screen (cursor " + std::to_string(cursor().first) + "," +
                     std::to_string(cursor().second) + "):\n";
-    for (int r = 0; r < 25; ++r) {
+    for (int r = 0; r < kScreenRows; ++r) {
         s += (r < 10 ? " " : "") + std::to_string(r) + "|" + row_text(r) + "|\n";
     }
     return s;
@@ -130,12 +131,12 @@ void Headless::fill(unsigned char ch, unsigned char attr) {
 }
 
 void Headless::poke(int row, int col, Cell c) {
-    machine().vram[row * 160 + col * 2] = c.ch;
-    machine().vram[row * 160 + col * 2 + 1] = c.attr;
+    machine().vram[row * kRowBytes + col * 2] = c.ch;
+    machine().vram[row * kRowBytes + col * 2 + 1] = c.attr;
 }
 
 std::vector<unsigned char> Headless::vram() const {
-    return {machine().vram.begin(), machine().vram.begin() + 4000};
+    return {machine().vram.begin(), machine().vram.begin() + kScreenBytes};
 }
 
 unsigned char Headless::port(int port) const {

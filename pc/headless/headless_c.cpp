@@ -2,6 +2,7 @@
 // allocation can throw here; it ends the program rather than unwind into C.
 #include "pc/headless_c.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "pc/headless.h"
+#include "pc/text_screen.h"
 
 namespace {
 
@@ -126,10 +128,10 @@ void pc_headless_poke(int row, int col, pc_Cell cell) {
     guarded([&](pc::Headless& h) { h.poke(row, col, pc::Cell{cell.ch, cell.attr}); });
 }
 
-void pc_headless_vram(unsigned char screen[4000]) {
+void pc_headless_vram(unsigned char screen[pc::kScreenBytes]) {
     guarded([&](pc::Headless& h) {
         const auto bytes = h.vram();
-        std::memcpy(screen, bytes.data(), bytes.size() < 4000 ? bytes.size() : 4000);
+        std::memcpy(screen, bytes.data(), std::min<std::size_t>(bytes.size(), pc::kScreenBytes));
     });
 }
 

@@ -67,14 +67,15 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
     const double glyph_x = (kCellWidth - font->advance * kFontPixels) / 2;
 
     std::vector<cairo_glyph_t> run;
-    for (int row = 0; row < 25; ++row) {
-        const std::uint8_t* line = v.cells + row * 160;
+    for (int row = 0; row < kScreenRows; ++row) {
+        const std::uint8_t* line = v.cells + row * kRowBytes;
         const double y = row * kCellHeight;
         // Backgrounds in runs of one colour.
-        for (int col = 0; col < 80;) {
+        for (int col = 0; col < kScreenColumns;) {
             const std::uint32_t bg = cell_colours(v.mode, line[col * 2 + 1], v.blink, v.frame).bg;
             int end = col + 1;
-            while (end < 80 && cell_colours(v.mode, line[end * 2 + 1], v.blink, v.frame).bg == bg)
+            while (end < kScreenColumns &&
+                   cell_colours(v.mode, line[end * 2 + 1], v.blink, v.frame).bg == bg)
                 ++end;
             set_colour(cr, bg);
             cairo_rectangle(cr, col * kCellWidth, y, (end - col) * kCellWidth, kCellHeight);
@@ -82,11 +83,11 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
             col = end;
         }
         // Characters in runs of one foreground colour.
-        for (int col = 0; col < 80;) {
+        for (int col = 0; col < kScreenColumns;) {
             const Colours c = cell_colours(v.mode, line[col * 2 + 1], v.blink, v.frame);
             run.clear();
             int end = col;
-            for (; end < 80; ++end) {
+            for (; end < kScreenColumns; ++end) {
                 const Colours e = cell_colours(v.mode, line[end * 2 + 1], v.blink, v.frame);
                 if (e.fg != c.fg) break;
                 const std::uint8_t ch = line[end * 2];
@@ -111,13 +112,14 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
             col = end;
         }
     }
-    if (v.cursor && v.cursor_row >= 0 && v.cursor_row < 25 && v.cursor_col >= 0 &&
-        v.cursor_col < 80 && v.cursor_start <= v.cursor_end && !(v.cursor_start & 0x20)) {
+    if (v.cursor && v.cursor_row >= 0 && v.cursor_row < kScreenRows && v.cursor_col >= 0 &&
+        v.cursor_col < kScreenColumns && v.cursor_start <= v.cursor_end &&
+        !(v.cursor_start & 0x20)) {
         // Scan lines of the adapter's character box, scaled to the cell.
         const int lines = v.mode == 7 ? 14 : 8;
         const int top = v.cursor_start * kCellHeight / lines;
         const int bottom = std::min(kCellHeight, (v.cursor_end + 1) * kCellHeight / lines);
-        const std::uint8_t attr = v.cells[v.cursor_row * 160 + v.cursor_col * 2 + 1];
+        const std::uint8_t attr = v.cells[v.cursor_row * kRowBytes + v.cursor_col * 2 + 1];
         set_colour(cr, cell_colours(v.mode, attr, false, 0).fg);
         cairo_rectangle(cr, v.cursor_col * kCellWidth, v.cursor_row * kCellHeight + top, kCellWidth,
                         bottom - top);

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/text_screen.h"
+
 namespace pc::render {
 
 constexpr int kCellWidth = 9, kCellHeight = 16;
-constexpr int kScreenWidth = 80 * kCellWidth, kScreenHeight = 25 * kCellHeight;
+constexpr int kScreenWidth = kScreenColumns * kCellWidth, kScreenHeight = kScreenRows * kCellHeight;
 
 struct ScreenView {
     const std::uint8_t* cells = nullptr;  // 4000 bytes: character, attribute

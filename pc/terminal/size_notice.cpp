@@ -39,12 +39,14 @@ std::vector<std::string> wrap(const std::string& text, int width) {
 
 void Terminal::Impl::show_notice() {
     werase(stdscr);
-    char size[64];
+    char need[96], size[64];
+    std::snprintf(need, sizeof need,
+                  "This program needs a terminal of at least %d x %d characters.", kFrameCols,
+                  kFrameRows);
     std::snprintf(size, sizeof size, "This one is %d x %d.", COLS, LINES);
     std::vector<std::string> text;
     for (const std::string& para :
-         {std::string("This program needs a terminal of at least 80 x 25 characters."),
-          std::string(size) + " Please make it larger."}) {
+         {std::string(need), std::string(size) + " Please make it larger."}) {
         for (auto& l : wrap(para, COLS)) text.push_back(l);
     }
     const int top = std::max(0, (LINES - static_cast<int>(text.size())) / 2);

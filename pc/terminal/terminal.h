@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/text_screen.h"
+
 namespace pc::term {
 
 enum class Palette {
@@ -17,7 +19,7 @@ enum class Palette {
 };
 
 // The text screen's size in character cells.
-inline constexpr int kFrameRows = 25, kFrameCols = 80;
+inline constexpr int kFrameRows = kScreenRows, kFrameCols = kScreenColumns;
 
 // What the adapter would show.
 struct Frame {
