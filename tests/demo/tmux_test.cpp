@@ -3,86 +3,44 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
 
 #include "common/run_program.h"
+#include "common/tmux_session.h"
 
 namespace {
-
-std::string run(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 class DemoTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+        ZF_SKIP_WITHOUT_TMUX();
         program = test_support::bin_path("zfkdemo");
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
-        // A socket of our own, not in tmux's shared folder, so that it goes
-        // with the test.
-        const std::string name = "/tmp/zf-demo-test-" + std::to_string(getpid());
-        socket = name + ".sock";
-        conf = name + ".conf";
-        script = name + ".sh";
-        const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
-        std::ofstream(conf) << "set -g default-terminal "
-                            << (has_tmux_terminfo ? "tmux-256color" : "screen-256color") << "\n"
-                            << "set -g escape-time 0\nset -g status off\n";
-    }
-    void TearDown() override {
-        if (socket.empty()) return;
-        tmux("kill-server");
-        std::remove(socket.c_str());
-        std::remove(conf.c_str());
-        std::remove(script.c_str());
-    }
-
-    std::string tmux(const std::string& args) {
-        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     // The shell prints a line of its own first, which the program's screen
     // covers and its exit must bring back; after the program, how it ended
     // and whether the terminal's modes are sane again.
     void start() {
-        std::ofstream(script) << "echo 'shell line before the demonstration'\n"
-                              << "env LC_ALL=C.UTF-8 " << program << "\n"
-                              << "echo \"[exit $?]\"\n"
-                              << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e "
-                                 "echo -e -echo | tr '\\n' ' '\n"
-                              << "echo; echo [done]\nsleep 600\n";
-        ASSERT_EQ(tmux("new-session -d -s t -x 80 -y 25 'sh " + script + "'"), "");
+        std::ostringstream script;
+        script << "echo 'shell line before the demonstration'\n"
+               << "env LC_ALL=C.UTF-8 " << program << "\n"
+               << "echo \"[exit $?]\"\n"
+               << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e "
+                  "echo -e -echo | tr '\\n' ' '\n"
+               << "echo; echo [done]\nsleep 600\n";
+        ASSERT_EQ(session.start(script.str()), "");
     }
-
-    std::string screen() { return tmux("capture-pane -p -t t"); }
 
     std::string wait_for(const std::string& text, bool present = true) {
-        std::string s;
-        for (int i = 0; i < 200; ++i) {
-            s = screen();
-            if ((s.find(text) != std::string::npos) == present) return s;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ADD_FAILURE() << (present ? "never showed: " : "never went away: ") << text << "\n" << s;
-        return s;
+        return session.wait_for(text, present);
     }
 
-    void keys(const std::string& k) { tmux("send-keys -t t " + k); }
+    void keys(const std::string& k) { session.keys(k); }
 
-    std::string program, socket, conf, script;
+    test_support::TmuxSession session{"/tmp/zf-demo-test"};
+    std::string program;
 };
 
 TEST_F(DemoTmux, StartsShowsAScreenAndLeavesWithEsc) {

@@ -3,97 +3,51 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
 
 #include "common/run_program.h"
+#include "common/tmux_session.h"
 #include "terminal/pty_screen.h"
 
 namespace {
 
-std::string run(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
 class Tmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+        ZF_SKIP_WITHOUT_TMUX();
         program = test_support::bin_path("pcselftest");
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
-        // A socket of our own, not in tmux's shared folder, so that it goes
-        // with the test.
-        name = "/tmp/zf-test-" + std::to_string(getpid());
-        socket = name + ".sock";
-        conf = name + ".conf";
-        script = name + ".sh";
-        // The description tmux's own panes want, where it is installed.
-        const bool has_tmux_terminfo = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
-        std::ofstream(conf) << "set -g default-terminal "
-                            << (has_tmux_terminfo ? "tmux-256color" : "screen-256color") << "\n"
-                            << "set -g escape-time 0\nset -g status off\n";
-    }
-    void TearDown() override {
-        if (socket.empty()) return;
-        tmux("kill-server");
-        std::remove(socket.c_str());
-        std::remove(conf.c_str());
-        std::remove(script.c_str());
-    }
-
-    std::string tmux(const std::string& args) {
-        return run("tmux -u -S " + socket + " -f " + conf + " " + args + " 2>&1");
     }
 
     // Starts the program in an 80 x 25 pane; the shell after it reports
     // how it ended and whether the terminal's modes are sane again.
     void start(const std::string& env = "", const std::string& locale = "LC_ALL=C.UTF-8") {
         // The shell outlives a Ctrl-C, as an interactive one would.
-        std::ofstream(script)
-            << "trap true INT\n"
-            << "env " << locale << " " << env << " " << program << "\n"
-            << "echo \"[exit $?]\"\n"
-            << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
-               "-e -echo | tr '\\n' ' '\n"
-            << "echo; echo [done]\nsleep 600\n";
-        const std::string said = tmux("new-session -d -s t -x 80 -y 25 'sh " + script + "'");
-        ASSERT_EQ(said, "");
-        tmux("set -g window-size manual");  // resize-window sizes it (not in the file: 3.3a fails)
+        std::ostringstream script;
+        script << "trap true INT\n"
+               << "env " << locale << " " << env << " " << program << "\n"
+               << "echo \"[exit $?]\"\n"
+               << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
+                  "-e -echo | tr '\\n' ' '\n"
+               << "echo; echo [done]\nsleep 600\n";
+        ASSERT_EQ(session.start(script.str()), "");
+        // resize-window sizes it (not in the conf: 3.3a fails)
+        session.tmux("set -g window-size manual");
     }
-
-    std::string screen() { return tmux("capture-pane -p -t t"); }
 
     // The whole screen is there once "Last key:", its last line, shows. The
     // first frame is one large write, and under load tmux may have taken in
     // only its start when the pane is read, so an earlier line proves nothing.
     std::string wait_drawn() { return wait_for("Last key:"); }
 
-    // Waits for `text` to show; returns the screen.
     std::string wait_for(const std::string& text, bool present = true) {
-        std::string s;
-        for (int i = 0; i < 200; ++i) {
-            s = screen();
-            if ((s.find(text) != std::string::npos) == present) return s;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ADD_FAILURE() << (present ? "never showed: " : "never went away: ") << text << "\n" << s;
-        return s;
+        return session.wait_for(text, present);
     }
 
     // The pane with its colours, replayed in an emulator.
     void colours(zftest::Emulator& emu) {
-        std::string raw = tmux("capture-pane -p -e -t t"), fed;
+        std::string raw = session.screen("-e"), fed;
         if (!raw.empty() && raw.back() == '\n') raw.pop_back();  // else the last row scrolls
         for (char c : raw) {
             if (c == '\n') fed += '\r';
@@ -102,9 +56,10 @@ protected:
         emu.feed(fed);
     }
 
-    void keys(const std::string& k) { tmux("send-keys -t t " + k); }
+    void keys(const std::string& k) { session.keys(k); }
 
-    std::string program, name, socket, conf, script;
+    test_support::TmuxSession session{"/tmp/zf-test"};
+    std::string program;
 };
 
 const std::string boxes = "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀";
@@ -169,11 +124,11 @@ TEST_F(Tmux, CtrlCEndsTheProgramAndRestoresTheTerminal) {
 TEST_F(Tmux, SmallTerminalShowsNoticeAndTheScreenComesBack) {
     start();
     wait_drawn();
-    tmux("resize-window -t t -x 60 -y 20");
+    session.tmux("resize-window -t t -x 60 -y 20");
     std::string s = wait_for("80 x 25");
     EXPECT_NE(s.find("60 x 20"), std::string::npos) << s;
     EXPECT_EQ(s.find("self-test"), std::string::npos) << s;
-    tmux("resize-window -t t -x 80 -y 25");
+    session.tmux("resize-window -t t -x 80 -y 25");
     s = wait_drawn();
     EXPECT_NE(s.find("╔════════════════════╗"), std::string::npos) << s;
     EXPECT_EQ(s.find("80 x 25"), std::string::npos) << s;
@@ -217,7 +172,7 @@ TEST_F(Tmux, Utf8OffGivesTheFallBackCharacters) {
 }
 
 TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
-    const std::string file = name + ".prn";
+    const std::string file = session.file(".prn");
     start("ZENFOLD_PRINTER=" + file);
     wait_drawn();
     keys("p");
@@ -225,8 +180,7 @@ TEST_F(Tmux, PrinterOutputGoesToTheFileAndTheExitSaysWhere) {
     keys("q");
     const std::string s = wait_for("[done]");
     EXPECT_NE(s.find("was appended to " + file), std::string::npos) << s;
-    EXPECT_EQ(run("cat " + file), "Zenfold self-test printer line\r\n");
-    std::remove(file.c_str());
+    EXPECT_EQ(test_support::shell("cat " + file), "Zenfold self-test printer line\r\n");
 }
 
 TEST_F(Tmux, PrinterThatCannotBeOpenedAsksAbortRetryIgnore) {
