@@ -52,19 +52,27 @@ struct Order {
     Keys compiler{{Enter}};  // the first entry
     Keys drive{{Enter}};
     bool survey = false;
+    std::vector<std::string> answers{"Answer 1", "Answer 2", "Answer 3", "Answer 4", "Answer 5",
+                                     "Answer 6", "Answer 7", "Answer 8", "Answer 9"};
     Keys date{{Enter}};  // confirms the system date
     bool registers = true;
     Keys level{{'2', Enter}};
 
-    Keys keys() const {
+    // The introduction and the address window, up to the pick lists.
+    Keys address_keys() const {
         Keys k;
         k << Enter;  // the introduction
         for (const std::string* f : {&name, &title, &company, &address, &city, &state, &zip})
             k << *f << Enter;
-        k << phone << Esc << compiler << drive;
+        return k << phone << Esc;
+    }
+
+    Keys keys() const {
+        Keys k = address_keys();
+        k << compiler << drive;
         if (survey) {
             k << 'y';
-            for (int i = 1; i <= 9; ++i) k << "Answer " + std::to_string(i) << Enter;
+            for (const std::string& a : answers) k << a << Enter;
         } else {
             k << 'n';
         }

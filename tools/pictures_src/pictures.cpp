@@ -17,37 +17,13 @@
 #include "pc/render/page_layout.h"
 #include "pc/render/pdf_pages.h"
 #include "picture_host.h"
+#include "tests/order/order_script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kEnter = 13, kEsc = 27, kExt = 0x100, kDown = kExt + 80;
-
-struct Keys {
-    std::vector<int> codes;
-    Keys& operator<<(int key) {
-        codes.push_back(key);
-        return *this;
-    }
-    Keys& operator<<(const std::string& text) {
-        for (unsigned char c : text) codes.push_back(c);
-        return *this;
-    }
-};
-
-// Keys a person might type: apart enough that beeps and the clock have
-// their time between them.
-void play(const Keys& keys) {
-    pc::Headless& h = pc::headless();
-    for (int k : keys.codes) {
-        h.wait(300);
-        if (k >= kExt)
-            h.scan(k - kExt);
-        else
-            h.key(k);
-    }
-}
+using order_test::Down, order_test::Enter, order_test::Keys;
 
 // Runs a program until its keys run out or until `stop_ms`.
 void run_until(int (*program)(), const Keys& keys, long stop_ms, const fs::path& drive) {
@@ -55,7 +31,7 @@ void run_until(int (*program)(), const Keys& keys, long stop_ms, const fs::path&
     pc::Headless& h = pc::headless();
     h.set_time(1988, 12, 20, 14, 5, 0);
     if (!drive.empty()) h.set_drive_c(drive.string());
-    play(keys);
+    order_test::play(keys);
     try {
         program();
     } catch (const pictures::Stopped&) {
@@ -83,31 +59,29 @@ fs::path make_drive(const fs::path& dir) {
     return c;
 }
 
-// The keys of an order: the name and address, part of it or all.
-Keys order_keys(bool whole_address) {
-    Keys k;
-    k << kEnter << "Nell Farrow" << kEnter << "Analyst" << kEnter << "Farrow Tool Works" << kEnter
-      << "12 Kiln Row" << kEnter;
-    if (!whole_address) return k << "Marl";
-    k << "Marlow" << kEnter << "NY" << kEnter << "10001" << kEnter << "(212) 555-0199" << kEsc;
-    return k;
+// The tests' order, with the survey answered as a user might.
+order_test::Order order() {
+    order_test::Order o;
+    o.survey = true;
+    o.answers = {"From a friend at work",
+                 "Screens for our in-house order entry",
+                 "The windows and pop-up menus",
+                 "Clear, with good examples",
+                 "Not seen it yet",
+                 "Small, quick and easy to learn",
+                 "Not yet",
+                 "Maybe next year",
+                 "Keep it small and fast"};
+    return o;
 }
 
-// The rest of the order: the first compiler and drive, the survey, the
-// system date, a registration at level 2, the printer prompt, farewell.
-Keys order_rest(Keys k) {
-    const char* answers[9] = {"From a friend at work",
-                              "Screens for our in-house order entry",
-                              "The windows and pop-up menus",
-                              "Clear, with good examples",
-                              "Not seen it yet",
-                              "Small, quick and easy to learn",
-                              "Not yet",
-                              "Maybe next year",
-                              "Keep it small and fast"};
-    k << kEnter << kEnter << 'y';
-    for (const char* a : answers) k << a << kEnter;
-    return k << kEnter << 'y' << '2' << kEnter << kEnter << kEnter;
+// The address typed up to the middle of the city.
+Keys part_address() {
+    const order_test::Order o = order();
+    Keys k;
+    k << Enter;  // the introduction
+    for (const std::string* f : {&o.name, &o.title, &o.company, &o.address}) k << *f << Enter;
+    return k << o.city.substr(0, 4);
 }
 
 struct Picture {
@@ -155,7 +129,7 @@ int main(int argc, char** argv) {
     const std::vector<Picture> pictures = {
         {"zfkdemo-menu.png",
          [&](const fs::path& f) {
-             run_until(zfkdemo_main, Keys{} << kDown << kDown, 3000, drive);
+             run_until(zfkdemo_main, Keys{} << Down << Down, 3000, drive);
              shot(f);
          }},
         {"zfkdemo-tour.png",
@@ -165,22 +139,22 @@ int main(int argc, char** argv) {
          }},
         {"zfkdemo-directory.png",
          [&](const fs::path& f) {
-             run_until(zfkdemo_main, Keys{} << 'd' << kEnter, 1000000, drive);
+             run_until(zfkdemo_main, Keys{} << 'd' << Enter, 1000000, drive);
              shot(f);
          }},
         {"zfkorder-address.png",
          [&](const fs::path& f) {
-             run_until(zfkorder_main, order_keys(false), 1000000, {});
+             run_until(zfkorder_main, part_address(), 1000000, {});
              shot(f);
          }},
         {"zfkorder-pick-list.png",
          [&](const fs::path& f) {
-             run_until(zfkorder_main, order_keys(true) << kDown << kDown, 1000000, {});
+             run_until(zfkorder_main, order().address_keys() << Down << Down, 1000000, {});
              shot(f);
          }},
         {"zfkorder-order-form.pdf",
          [&](const fs::path& f) {
-             run_until(zfkorder_main, order_rest(order_keys(true)), 1000000, {});
+             run_until(zfkorder_main, order().keys(), 1000000, {});
              pc::render::PageLayout layout;
              layout.put(pc::headless().printed());
              const int fd = open(f.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
