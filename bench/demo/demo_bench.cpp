@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/common/pty.h"
 #include "demo/demo_main.h"
 #include "pc/cp437.h"
 #include "terminal/pty_screen.h"
@@ -30,21 +31,7 @@ constexpr const char* kType = "xterm-256color";
 // with the screen it draws replayed in an emulator.
 class Demo {
 public:
-    Demo() {
-        pid = fork();
-        if (pid == 0) {
-            setsid();
-            ioctl(pty.slave, TIOCSCTTY, 0);
-            dup2(pty.slave, 0), dup2(pty.slave, 1), dup2(pty.slave, 2);
-            setenv("TERM", kType, 1);
-            setenv("LC_ALL", "C.UTF-8", 1);
-            char self[4096];
-            const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-            self[n > 0 ? n : 0] = 0;
-            execl(self, self, "--demo-child", static_cast<char*>(nullptr));
-            _exit(99);
-        }
-    }
+    Demo() : pid(bench::spawn_self(pty, "--demo-child", kType)) {}
     ~Demo() {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);

@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstring>
 
+#include "bench/common/pty.h"
 #include "pc/cp437.h"
 #include "pc/machine.h"
 #include "pc/terminal/terminal.h"
@@ -83,25 +84,6 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint);
 
-// A program of this binary on the pseudo-terminal, as its controlling
-// terminal, so that it runs the real terminal host.
-pid_t spawn(zftest::Pty& pty, const char* role) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setsid();
-        ioctl(pty.slave, TIOCSCTTY, 0);
-        dup2(pty.slave, 0), dup2(pty.slave, 1), dup2(pty.slave, 2);
-        setenv("TERM", kType, 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
-        char self[4096];
-        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        self[n > 0 ? n : 0] = 0;
-        execl(self, self, role, static_cast<char*>(nullptr));
-        _exit(99);
-    }
-    return pid;
-}
-
 constexpr double kIdleSeconds = 5.0;
 
 int idle_child() {
@@ -147,7 +129,7 @@ BENCHMARK(BM_OpenSilentTerminalProbed)
 void BM_IdlePollingCpu(benchmark::State& state) {
     for (auto _ : state) {
         zftest::Pty pty;
-        const pid_t pid = spawn(pty, "--idle-child");
+        const pid_t pid = bench::spawn_self(pty, "--idle-child", kType);
         int status = 0;
         rusage ru{};
         wait4(pid, &status, 0, &ru);
@@ -173,7 +155,7 @@ int echo_child(bool polling) {
 
 void key_to_frame(benchmark::State& state, const char* role) {
     zftest::Pty pty;
-    const pid_t pid = spawn(pty, role);
+    const pid_t pid = bench::spawn_self(pty, role, kType);
     pty.settle(200);  // started and idle
     double worst = 0;
     int n = 0;
