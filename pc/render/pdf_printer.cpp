@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pc/sigpipe_guard.h"
+
 namespace pc::render {
 namespace {
 
@@ -171,11 +173,7 @@ bool PdfPrinter::open(std::string* why) {
 
 bool PdfPrinter::send(const char* data, std::size_t n, std::string* why) {
     // A writer that went away must not end the program by SIGPIPE.
-    struct sigaction ignore {
-    }, old{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &old);
+    const SigpipeGuard no_sigpipe;
     bool ok = true;
     const std::size_t before = sent_.size();
     sent_.append(data, n);
@@ -190,7 +188,6 @@ bool PdfPrinter::send(const char* data, std::size_t n, std::string* why) {
         }
         data += w, n -= static_cast<std::size_t>(w);
     }
-    sigaction(SIGPIPE, &old, nullptr);
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "pc/render/pdf_printer.h"
+#include "pc/sigpipe_guard.h"
 
 namespace pc::term {
 namespace {
@@ -117,11 +118,7 @@ bool PrinterDevice::write_pending(std::string* why) {
         return true;
     }
     // A command that went away must not end the program by SIGPIPE.
-    struct sigaction ignore {
-    }, old{};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &old);
+    const SigpipeGuard no_sigpipe;
     bool ok = true;
     while (!pending_.empty()) {
         const ssize_t w = ::write(fd_, pending_.data(), pending_.size());
@@ -135,7 +132,6 @@ bool PrinterDevice::write_pending(std::string* why) {
         sent_ += w;
         pending_.erase(0, static_cast<std::size_t>(w));
     }
-    sigaction(SIGPIPE, &old, nullptr);
     return ok;
 }
 
