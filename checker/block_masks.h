@@ -34,10 +34,35 @@ struct BalanceMasks {
 // ordinary text leaves the rules as they are.
 inline constexpr char kEventChars[] = "()[]{};";
 
+// The balances of many whole blocks, added up with popcounts.
+template <class Masks>
+struct PopcountTally {
+    std::int64_t parens = 0;
+    std::int64_t brackets = 0;
+    std::int64_t braces = 0;
+
+    static std::int64_t count(std::uint64_t bits) { return __builtin_popcountll(bits); }
+    void add(const typename Masks::Block& block) {
+        const BalanceMasks b = Masks::balances(block);
+        parens += count(b.open_paren) - count(b.close_paren);
+        brackets += count(b.open_bracket) - count(b.close_bracket);
+        braces += count(b.open_brace) - count(b.close_brace);
+    }
+    // Adds the balances so far to the three counts and starts again.
+    void take(std::int64_t& to_parens, std::int64_t& to_brackets, std::int64_t& to_braces) {
+        to_parens += parens;
+        to_brackets += brackets;
+        to_braces += braces;
+        parens = brackets = braces = 0;
+    }
+};
+
 // A classifier supplies, for the block at p:
 //   Block load(p);  text(block) -> TextMasks;  balances(block) -> BalanceMasks;
 //   events(block) -> the kEventChars bytes and the "r" of "for" ("fo" may
-//   lie in the two bytes before p, which must be readable).
+//   lie in the two bytes before p, which must be readable);
+//   Tally: add(block) adds up a whole block's balances, take(...) hands
+//   them over.
 //
 // This one, for any processor, looks every byte up in a table.
 struct PortableMasks {
@@ -87,6 +112,7 @@ struct PortableMasks {
         std::uint64_t m[kClasses];
         const std::uint8_t* p;
     };
+    using Tally = PopcountTally<PortableMasks>;
 
     static Block load(const std::uint8_t* p) {
         Block b{{}, p};

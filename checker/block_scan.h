@@ -210,6 +210,7 @@ struct BlockScan {
         Mode mode = h.mode;
         std::int64_t lineno = h.lineno;
         std::int64_t parens = 0, brackets = 0, braces = 0;
+        typename Masks::Tally tally;  // the balances of whole blocks of ordinary text
         Quick quick = h.quick;
         std::size_t at = 0;
         while (at < n) {
@@ -217,8 +218,8 @@ struct BlockScan {
             const unsigned pos = static_cast<unsigned>(at - base);
             const std::uint8_t* p = d + base;
             const typename Masks::Block block = Masks::load(p);
-            const TextMasks m = Masks::text(block);
             if (n - base >= 64) {
+                const TextMasks m = Masks::text(block);
                 const std::uint64_t from = ~below(pos);
                 if (mode == kOrdinary) {
                     const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
@@ -235,11 +236,15 @@ struct BlockScan {
                                 quick.load(s);
                             }
                         } else {
-                            const BalanceMasks b = Masks::balances(block);
-                            parens += count(b.open_paren & from) - count(b.close_paren & from);
-                            brackets +=
-                                count(b.open_bracket & from) - count(b.close_bracket & from);
-                            braces += count(b.open_brace & from) - count(b.close_brace & from);
+                            if (pos == 0) {
+                                tally.add(block);
+                            } else {
+                                const BalanceMasks b = Masks::balances(block);
+                                parens += count(b.open_paren & from) - count(b.close_paren & from);
+                                brackets +=
+                                    count(b.open_bracket & from) - count(b.close_bracket & from);
+                                braces += count(b.open_brace & from) - count(b.close_brace & from);
+                            }
                         }
                         lineno += count(m.newline & from);
                         at = base + 64;
@@ -257,7 +262,7 @@ struct BlockScan {
             h.mode = mode;
             h.lineno = lineno;
             if constexpr (Analyze) h.quick = quick;
-            at = scan_block<Analyze>(s, h, out, d, n, base, pos, block, m);
+            at = scan_block<Analyze>(s, h, out, d, n, base, pos, block);
             mode = h.mode;
             lineno = h.lineno;
             if constexpr (Analyze) quick = h.quick;
@@ -265,6 +270,7 @@ struct BlockScan {
         h.mode = mode;
         h.lineno = lineno;
         if constexpr (Analyze) h.quick = quick;
+        tally.take(parens, brackets, braces);
         h.parens += parens;
         h.brackets += brackets;
         h.braces += braces;
@@ -288,8 +294,8 @@ struct BlockScan {
     [[gnu::noinline]] static std::size_t scan_block(scanstate& s, Hot& h, Sink& out,
                                                     const std::uint8_t* d, std::size_t n,
                                                     std::size_t base, unsigned pos,
-                                                    const typename Masks::Block& block,
-                                                    const TextMasks& m) {
+                                                    const typename Masks::Block& block) {
+        const TextMasks m = Masks::text(block);
         const std::uint8_t* p = d + base;
         const unsigned length = n - base >= 64 ? 64 : static_cast<unsigned>(n - base);
         const std::uint64_t valid = length == 64 ? ~std::uint64_t{0} : below(length);
@@ -393,17 +399,21 @@ struct BlockScan {
                                                    const std::uint8_t* p, std::uint64_t events,
                                                    std::uint64_t newline, unsigned& counted,
                                                    std::size_t base, std::size_t n) {
+        Quick quick = h.quick;
         for (; events != 0; events &= events - 1) {
             const unsigned e = first(events);
             const int c = p[e];
-            if (h.quick.step(c)) continue;
+            if (quick.step(c)) continue;
 
             h.lineno += count(newline & below(e) & ~below(counted));
             counted = e;
+            h.quick = quick;
             h.template store<true>(s);
             slow_event(s, out, p + e, c, base + e + 1 < n);
             h.template load<true>(s);
+            quick = h.quick;
         }
+        h.quick = quick;
     }
 
     // The balances of the characters of ordinary text among `bits`.

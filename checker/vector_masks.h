@@ -66,6 +66,7 @@ struct VectorMasks {
         Reg r[kLanes];
         const std::uint8_t* p;
     };
+    using Tally = PopcountTally<VectorMasks>;
 
     static Block load(const std::uint8_t* p) {
         Block b;

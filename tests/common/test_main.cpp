@@ -12,10 +12,10 @@
 
 // Weak, so that programs without the machine or the library (the checker's
 // and the extractor's) link this main too; the reset of a part that is not
-// linked is not called. The stand-in Headless members only let such a
-// program link: headless() and the real members live in one object file, so
-// wherever headless() is linked the real ones are too, and win over weak
-// ones. Should they ever be parted, a stand-in would run in their place,
+// linked is not called. The stand-in Headless::reset only lets such a
+// program link: headless() and the real reset live in one object file, so
+// wherever headless() is linked the real one is too, and wins over a weak
+// one. Should they ever be parted, the stand-in would run in its place,
 // and says so rather than let the tests run on a machine never reset.
 namespace {
 bool stand_in_ran = false;
@@ -23,9 +23,6 @@ bool stand_in_ran = false;
 namespace pc {
 Headless& headless() __attribute__((weak));
 __attribute__((weak)) void Headless::reset() {
-    stand_in_ran = true;
-}
-__attribute__((weak)) void Headless::fail_allocs(int, int) {
     stand_in_ran = true;
 }
 }  // namespace pc
@@ -42,9 +39,6 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
         if (&zf::internal::reset_library != nullptr) zf::internal::reset_library();
         if (&pc::headless != nullptr) {
             pc::headless().reset();
-            // A planned heap failure that a test did not use up would
-            // otherwise fail the next test's first requests.
-            pc::headless().fail_allocs(0, 0);
             if (stand_in_ran) {
                 std::fputs("test main: the headless host's reset is not linked\n", stderr);
                 std::exit(EXIT_FAILURE);
