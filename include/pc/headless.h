@@ -42,7 +42,9 @@ public:
     // std::runtime_error when the file cannot be written.
     void record_audio(const std::string& path);
     void stop_audio();  // finishes the file
-    void reset();  // the machine and this host as at the first call; the library's state stays
+    // The machine and this host as the first headless() call gives them;
+    // the library's own state stays.
+    void reset();
 
     // Program time, the heap, the console and standard output, and the raw
     // machine, for tests that check what the library did underneath:

@@ -12,11 +12,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/run_program.h"
+#include "terminal/pty_screen.h"
 
 namespace {
 
@@ -123,6 +125,36 @@ TEST(TerminalHost, ATerminalThatDoesNotAnswerTheProbeGetsTheFallBack) {
     EXPECT_EQ(out.find("\r\xC3\xA9\x1b[6n"), 0u) << "asked before the session starts";
     EXPECT_NE(out.find("\x1b(0"), std::string::npos) << "the line-drawing set";
     EXPECT_EQ(out.find("\xE2\x95\x90"), std::string::npos) << "no UTF-8 double line";
+}
+
+// A terminal that answers the probe only after it gave up: the report,
+// coming in among the keys, must not become keys. One of them is also
+// xterm's Shift-F3, which curses reads as a key the PC does not have.
+TEST(TerminalHost, AReportAfterTheProbeGaveUpIsNoKey) {
+    for (const char* report : {"\x1b[1;2R", "\x1b[7;3R", "\x1b[25;80R"}) {
+        SCOPED_TRACE(report + 1);
+        OnPty p("xterm-256color", "C");
+        p.until("Last key:");  // drawn: the probe has given up
+        if (write(p.master, report, std::strlen(report)) < 0) FAIL();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (write(p.master, "x", 1) != 1) FAIL();
+        zftest::Emulator emu(25, 80, false);
+        auto row = [&](int r) {
+            std::string s;
+            for (int c = 0; c < 80; ++c) s += static_cast<char>(emu.glyph(r, c));
+            return s.substr(0, s.find_last_not_of(' ') + 1);
+        };
+        std::size_t fed = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (row(22).find("Last key: 120") == std::string::npos &&
+               std::chrono::steady_clock::now() < end) {
+            p.out += read_some(p.master, 50);
+            emu.feed(p.out.substr(fed));
+            fed = p.out.size();
+        }
+        EXPECT_EQ(row(22), "Last key: 120 ('x')");
+        EXPECT_EQ(row(20), "Keys: 120") << "the only key typed";
+    }
 }
 
 TEST(TerminalHost, NoTerminalAtAllFailsWithOneLine) {
