@@ -210,7 +210,7 @@ struct BlockScan {
         Mode mode = h.mode;
         std::int64_t lineno = h.lineno;
         std::int64_t parens = 0, brackets = 0, braces = 0;
-        typename Masks::Tally tally;  // the balances of whole blocks of ordinary text
+        typename Masks::Tally tally;  // the balances of ordinary text
         Quick quick = h.quick;
         std::size_t at = 0;
         while (at < n) {
@@ -225,10 +225,8 @@ struct BlockScan {
                 const std::uint64_t opens =
                     m.double_quote | m.single_quote | (m.star & after_slash);
                 std::uint64_t ord = 0;  // the bits of ordinary text
-                bool whole = false;     // the block is all ordinary text
                 if (mode == kOrdinary && (opens & from) == 0) {
                     ord = from;
-                    whole = pos == 0;
                 } else {
                     const std::uint64_t after_star = (m.star << 1) | (p[-1] == '*' ? 1 : 0);
                     const std::uint64_t comment_end = m.slash & after_star;
@@ -258,14 +256,7 @@ struct BlockScan {
                         quick.load(s);
                     }
                 } else {
-                    if (whole) {
-                        tally.add(block);
-                    } else if (ord != 0) {
-                        const BalanceMasks b = Masks::balances(block);
-                        parens += count(b.open_paren & ord) - count(b.close_paren & ord);
-                        brackets += count(b.open_bracket & ord) - count(b.close_bracket & ord);
-                        braces += count(b.open_brace & ord) - count(b.close_brace & ord);
-                    }
+                    tally.add(block, ord);
                 }
                 lineno += count(m.newline & from);
                 at = base + 64;
