@@ -34,7 +34,7 @@ struct BalanceMasks {
 // ordinary text leaves the rules as they are.
 inline constexpr char kEventChars[] = "()[]{};";
 
-// The balances of many whole blocks, added up with popcounts.
+// The balances of the ordinary text of many blocks, added up with popcounts.
 template <class Masks>
 struct PopcountTally {
     std::int64_t parens = 0;
@@ -42,11 +42,12 @@ struct PopcountTally {
     std::int64_t braces = 0;
 
     static std::int64_t count(std::uint64_t bits) { return __builtin_popcountll(bits); }
-    void add(const typename Masks::Block& block) {
+    // The balance characters of `block` among `bits`.
+    void add(const typename Masks::Block& block, std::uint64_t bits) {
         const BalanceMasks b = Masks::balances(block);
-        parens += count(b.open_paren) - count(b.close_paren);
-        brackets += count(b.open_bracket) - count(b.close_bracket);
-        braces += count(b.open_brace) - count(b.close_brace);
+        parens += count(b.open_paren & bits) - count(b.close_paren & bits);
+        brackets += count(b.open_bracket & bits) - count(b.close_bracket & bits);
+        braces += count(b.open_brace & bits) - count(b.close_brace & bits);
     }
     // Adds the balances so far to the three counts and starts again.
     void take(std::int64_t& to_parens, std::int64_t& to_brackets, std::int64_t& to_braces) {
@@ -61,7 +62,7 @@ struct PopcountTally {
 //   Block load(p);  text(block) -> TextMasks;  balances(block) -> BalanceMasks;
 //   events(block) -> the kEventChars bytes and the "r" of "for" ("fo" may
 //   lie in the two bytes before p, which must be readable);
-//   Tally: add(block) adds up a whole block's balances, take(...) hands
+//   Tally: add(block, bits) adds up the balances of the bytes among bits, take(...) hands
 //   them over.
 //
 // This one, for any processor, looks every byte up in a table.

@@ -210,7 +210,7 @@ struct BlockScan {
         Mode mode = h.mode;
         std::int64_t lineno = h.lineno;
         std::int64_t parens = 0, brackets = 0, braces = 0;
-        typename Masks::Tally tally;  // the balances of whole blocks of ordinary text
+        typename Masks::Tally tally;  // the balances of ordinary text
         Quick quick = h.quick;
         std::size_t at = 0;
         while (at < n) {
@@ -221,44 +221,48 @@ struct BlockScan {
             if (n - base >= 64) {
                 const TextMasks m = Masks::text(block);
                 const std::uint64_t from = ~below(pos);
-                if (mode == kOrdinary) {
-                    const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
-                    if (((m.double_quote | m.single_quote | (m.star & after_slash)) & from) == 0) {
-                        if constexpr (Analyze) {
-                            std::uint64_t events = Masks::events(block) & from;
-                            for (; events != 0; events &= events - 1) {
-                                const unsigned e = first(events);
-                                const int c = p[e];
-                                if (quick.step(c)) continue;
-                                quick.store(s);
-                                s.lineno = lineno + count(m.newline & from & below(e));
-                                slow_event(s, out, p + e, c, base + e + 1 < n);
-                                quick.load(s);
-                            }
-                        } else {
-                            if (pos == 0) {
-                                tally.add(block);
-                            } else {
-                                const BalanceMasks b = Masks::balances(block);
-                                parens += count(b.open_paren & from) - count(b.close_paren & from);
-                                brackets +=
-                                    count(b.open_bracket & from) - count(b.close_bracket & from);
-                                braces += count(b.open_brace & from) - count(b.close_brace & from);
-                            }
-                        }
-                        lineno += count(m.newline & from);
-                        at = base + 64;
-                        continue;
-                    }
-                } else if (mode == kComment) {
+                const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
+                const std::uint64_t opens =
+                    m.double_quote | m.single_quote | (m.star & after_slash);
+                std::uint64_t ord = 0;  // the bits of ordinary text
+                if (mode == kOrdinary && (opens & from) == 0) {
+                    ord = from;
+                } else {
                     const std::uint64_t after_star = (m.star << 1) | (p[-1] == '*' ? 1 : 0);
-                    if ((m.slash & after_star) == 0) {
+                    const std::uint64_t comment_end = m.slash & after_star;
+                    if (mode == kComment && comment_end == 0) {
                         lineno += count(m.newline);
                         at = base + 64;
                         continue;
                     }
+                    Excursions x;
+                    x.mode = mode;
+                    if (!excursions(s, m, opens, comment_end, from, x)) goto full;
+                    ord = x.ordinary;
+                    if (x.opened != 0) {
+                        h.commentline = lineno + count(m.newline & from & (x.opened - 1));
+                    }
+                    mode = x.mode;
                 }
+                if constexpr (Analyze) {
+                    std::uint64_t events = Masks::events(block) & ord;
+                    for (; events != 0; events &= events - 1) {
+                        const unsigned e = first(events);
+                        const int c = p[e];
+                        if (quick.step(c)) continue;
+                        quick.store(s);
+                        s.lineno = lineno + count(m.newline & from & below(e));
+                        slow_event(s, out, p + e, c, base + e + 1 < n);
+                        quick.load(s);
+                    }
+                } else {
+                    tally.add(block, ord);
+                }
+                lineno += count(m.newline & from);
+                at = base + 64;
+                continue;
             }
+        full:
             h.mode = mode;
             h.lineno = lineno;
             if constexpr (Analyze) h.quick = quick;
@@ -275,6 +279,66 @@ struct BlockScan {
         h.brackets += brackets;
         h.braces += braces;
         h.template store<Analyze>(s);
+    }
+
+    // A block's way through its text states, for a whole block (entered past
+    // its start only in ordinary text) in which no quoted text ends at a
+    // newline: each opener in ordinary text leads to its closer, found as
+    // the lowest bit of the closers above it.
+    struct Excursions {
+        Mode mode;                   // in: the state at `from`; out: at the block's end
+        std::uint64_t ordinary = 0;  // the bits of ordinary text
+        std::uint64_t opened = 0;    // the bit of the last comment opener, if any
+    };
+    // False, with `s` unchanged, when a quoted text ends at a newline.
+    [[gnu::always_inline]] static bool excursions(scanstate& s, const TextMasks& m,
+                                                  std::uint64_t opens, std::uint64_t comment_end,
+                                                  std::uint64_t from, Excursions& x) {
+        const bool quoted_at_start = x.mode == kDouble || x.mode == kSingle;
+        const std::int64_t run_before = quoted_at_start ? s.backslashes : 0;
+        const std::uint64_t open = ~escaped(m.backslash, (run_before & 1) != 0);
+        const std::uint64_t double_end = (m.double_quote & open) | m.newline;
+        const std::uint64_t single_end = (m.single_quote & open) | m.newline;
+        if (x.mode != kOrdinary) {
+            const std::uint64_t ends = (x.mode == kComment  ? comment_end
+                                        : x.mode == kDouble ? double_end
+                                                            : single_end) &
+                                       from;
+            const std::uint64_t c = ends & (0 - ends);
+            if (c == 0) {
+                // Quoted text through the whole block.
+                s.backslashes = run_ending_at(m.backslash, 63, run_before);
+                s.backslashes_before_cr = run_ending_at(m.backslash, 62, run_before);
+                return true;
+            }
+            if ((c & m.newline) != 0) return false;
+            from = ~(c | (c - 1));
+        }
+        for (;;) {
+            const std::uint64_t o_all = opens & from;
+            const std::uint64_t o = o_all & (0 - o_all);
+            x.ordinary |= from & (o - 1);
+            if (o == 0) {
+                x.mode = kOrdinary;
+                return true;
+            }
+            const std::uint64_t after = ~(o | (o - 1));
+            const bool dq = (o & m.double_quote) != 0;
+            const bool sq = (o & m.single_quote) != 0;
+            const std::uint64_t ends = (dq ? double_end : sq ? single_end : comment_end) & after;
+            const std::uint64_t c = ends & (0 - ends);
+            if (!dq && !sq) x.opened = o;
+            if (c == 0) {
+                x.mode = dq ? kDouble : sq ? kSingle : kComment;
+                if (x.mode != kComment) {
+                    s.backslashes = run_ending_at(m.backslash, 63, 0);
+                    s.backslashes_before_cr = run_ending_at(m.backslash, 62, 0);
+                }
+                return true;
+            }
+            if ((c & m.newline) != 0) return false;
+            from = ~(c | (c - 1));
+        }
     }
 
     // An event of analysis mode that needs the full rules, with the state

@@ -31,10 +31,10 @@ struct Avx512Masks {
         int blocks = 0;
         std::int64_t taken[3] = {0, 0, 0};
 
-        static __m512i step(__m512i lanes, __m512i r, char open, char close) {
+        static __m512i step(__m512i lanes, __m512i r, __mmask64 bits, char open, char close) {
             const __m512i minus_one = splat(0xFF);
-            lanes = _mm512_mask_sub_epi8(lanes, eq(r, open), lanes, minus_one);
-            return _mm512_mask_add_epi8(lanes, eq(r, close), lanes, minus_one);
+            lanes = _mm512_mask_sub_epi8(lanes, eq(bits, r, open), lanes, minus_one);
+            return _mm512_mask_add_epi8(lanes, eq(bits, r, close), lanes, minus_one);
         }
         // A signed byte b reads as b + 128 once its top bit is flipped.
         static std::int64_t sum(__m512i lanes) {
@@ -53,10 +53,11 @@ struct Avx512Masks {
             parens = brackets = braces = _mm512_setzero_si512();
             blocks = 0;
         }
-        void add(const Block& b) {
-            parens = step(parens, b.r, '(', ')');
-            brackets = step(brackets, b.r, '[', ']');
-            braces = step(braces, b.r, '{', '}');
+        void add(const Block& b, std::uint64_t bits) {
+            const __mmask64 k = _cvtu64_mask64(bits);
+            parens = step(parens, b.r, k, '(', ')');
+            brackets = step(brackets, b.r, k, '[', ']');
+            braces = step(braces, b.r, k, '{', '}');
             if (++blocks == 127) settle();
         }
         void take(std::int64_t& to_parens, std::int64_t& to_brackets, std::int64_t& to_braces) {
@@ -70,6 +71,10 @@ struct Avx512Masks {
     // The splat rows come from memory, as operands of the compares.
     static std::uint64_t eq(__m512i r, char c) {
         return _mm512_cmpeq_epi8_mask(r, splat(static_cast<std::uint8_t>(c)));
+    }
+    // The same among the bytes of `bits`.
+    static __mmask64 eq(__mmask64 bits, __m512i r, char c) {
+        return _mm512_mask_cmpeq_epi8_mask(bits, r, splat(static_cast<std::uint8_t>(c)));
     }
     static TextMasks text(const Block& b) {
         return {eq(b.r, '\n'), eq(b.r, '*'),  eq(b.r, '/'),

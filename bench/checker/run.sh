@@ -3,11 +3,12 @@
 # C (the kernel, the C library, and the system's headers with the C files
 # under /usr/share; see make_corpora.sh), and prints each one's ratios to
 # wc -l and tolven's largest resident set.
-#   run.sh <build-dir> [rounds]
+#   run.sh <build-dir> [rounds] [baseline-build-dir]
 # The corpora are made once under ${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}.
 # Each round runs the three commands once each, one after the other, so
 # that a busy machine slows them alike; the best time of `rounds` rounds
-# (default 7) counts.
+# (default 7) counts. With a baseline build, each round also runs that
+# build's tolven in both modes, and its ratios are printed below each corpus.
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -16,10 +17,13 @@ if [[ $# -lt 1 ]]; then
 fi
 tolven=$1/bin/tolven
 rounds=${2:-7}
-if [[ ! -x $tolven ]]; then
-    echo "run.sh: $tolven not found (build the tolven target first)" >&2
-    exit 1
-fi
+baseline=${3:+$3/bin/tolven}
+for program in "$tolven" ${baseline:+"$baseline"}; do
+    if [[ ! -x $program ]]; then
+        echo "run.sh: $program not found (build the tolven target first)" >&2
+        exit 1
+    fi
+done
 
 here=$(cd "$(dirname "$0")" && pwd)
 dir=${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}
@@ -50,12 +54,16 @@ met=yes
 for name in kernel libc headers; do
     corpus=$dir/$name.c
     cat "$corpus" >/dev/null  # into the page cache
-    wc_ns=0 check_ns=0 analyze_ns=0
+    wc_ns=0 check_ns=0 analyze_ns=0 base_check_ns=0 base_analyze_ns=0
     least() { if (($1 == 0 || $2 < $1)); then echo "$2"; else echo "$1"; fi; }
     for ((i = 0; i < rounds; i++)); do
         wc_ns=$(least "$wc_ns" "$(once wc -l "$corpus")")
         check_ns=$(least "$check_ns" "$(once "$tolven" "$corpus")")
         analyze_ns=$(least "$analyze_ns" "$(once "$tolven" /A "$corpus")")
+        if [[ -n $baseline ]]; then
+            base_check_ns=$(least "$base_check_ns" "$(once "$baseline" "$corpus")")
+            base_analyze_ns=$(least "$base_analyze_ns" "$(once "$baseline" /A "$corpus")")
+        fi
     done
     rss=$(max_rss "$tolven" "$corpus")
     rss_a=$(max_rss "$tolven" /A "$corpus")
@@ -65,5 +73,10 @@ for name in kernel libc headers; do
     }')
     if [[ $line == *missed ]]; then met=no; fi
     echo "${line% missed}"
+    if [[ -n $baseline ]]; then
+        awk -v w="$wc_ns" -v c="$base_check_ns" -v a="$base_analyze_ns" 'BEGIN {
+            printf "%-9s %9s %6.1f ms %6.1f ms %7.2fx %7.2fx\n", "  base", "", c / 1e6, a / 1e6, c / w, a / w
+        }'
+    fi
 done
 echo "best of $rounds interleaved rounds; goals (tolven <= 1.5 x wc -l, tolven /A <= 3 x wc -l on every corpus): $([[ $met == yes ]] && echo met || echo missed)"
