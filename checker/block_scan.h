@@ -74,22 +74,109 @@ struct BlockScan {
     //
     // Quick characters move each file balance as they move its open count,
     // so the balances are brought up to date from the open counts' change.
+    //
+    // The three open counts share one word, a field of 21 bits each
+    // (openbraces lowest, then openbrackets, then openparens), so that a
+    // character moves them with one add and its test is one range check on
+    // the word. Counts that could outgrow their field send every character
+    // to the full rules instead (see fits).
     struct Quick {
-        std::int64_t openparens;
-        std::int64_t openbrackets;
-        std::int64_t openbraces;
-        std::int64_t forcount;
-        bool forseen;
+        static constexpr int kBracketShift = 21;
+        static constexpr int kParenShift = 42;
+        static constexpr std::uint64_t kField = (std::uint64_t{1} << 21) - 1;
+        // A field at half its room or more; a block adds at most 64.
+        static constexpr std::uint64_t kHalf = std::uint64_t{1} << 20;
+        static constexpr std::uint64_t kBig =
+            kHalf | (kHalf << kBracketShift) | (kHalf << kParenShift);
+
+        // Counting is all the rules would do with a character when
+        // (word & mask) - low <= span, unsigned; then word += delta.
+        struct Rule {
+            std::uint64_t mask;
+            std::uint64_t low;
+            std::uint64_t span;
+            std::uint64_t delta;
+        };
+        enum Class : std::uint8_t {
+            kOther,
+            kOpenParen,
+            kCloseParen,
+            kOpenBracket,
+            kCloseBracket,
+            kSemicolon,
+            kOpenBrace,
+            kCloseBrace,
+            kClasses
+        };
+        static constexpr std::array<std::uint8_t, 256> kClassOf = [] {
+            std::array<std::uint8_t, 256> of{};
+            of['('] = kOpenParen;
+            of[')'] = kCloseParen;
+            of['['] = kOpenBracket;
+            of[']'] = kCloseBracket;
+            of[';'] = kSemicolon;
+            of['{'] = kOpenBrace;
+            of['}'] = kCloseBrace;
+            return of;
+        }();
+        using Rules = std::array<Rule, kClasses>;
+        static constexpr Rule kNever = {0, 1, 0, 0};
+        // Why these hold: after every character of ordinary text no open
+        // count is below 0, and forcount is 0 whenever openparens is. So a (
+        // says nothing unless "for" came before it, a ) unless it has no (
+        // or closes a for statement, a ] unless it has no [, and a ; or a
+        // brace unless a ( or [ is open (or a } has no {). Every other
+        // character but the "r" of "for" leaves the rules as they are.
+        static constexpr Rules rules(bool forseen, bool watching_for) {
+            const std::uint64_t one_paren = std::uint64_t{1} << kParenShift;
+            const std::uint64_t one_bracket = std::uint64_t{1} << kBracketShift;
+            const std::uint64_t any = ~std::uint64_t{0};
+            // The largest word: openparens's field is the highest.
+            const std::uint64_t top = (kField << kParenShift) | (any >> (64 - kParenShift));
+            // A ) closes nothing the rules look at while openparens stays
+            // above 0, or at 0 when no for statement is watched.
+            const std::uint64_t least_parens = watching_for ? 2 : 1;
+            Rules of{};
+            of[kOther] = kNever;
+            of[kOpenParen] = forseen ? kNever : Rule{0, 0, 0, one_paren};
+            of[kCloseParen] = {any, least_parens * one_paren, top - least_parens * one_paren,
+                               0 - one_paren};
+            of[kOpenBracket] = {0, 0, 0, one_bracket};
+            of[kCloseBracket] = {kField << kBracketShift, one_bracket,
+                                 (kField << kBracketShift) - one_bracket, 0 - one_bracket};
+            // Nothing open but braces.
+            of[kSemicolon] = {any, 0, kField, 0};
+            of[kOpenBrace] = {any, 0, kField, 1};
+            of[kCloseBrace] = {any, 1, kField - 1, 0 - std::uint64_t{1}};
+            return of;
+        }
+        static constexpr std::array<Rules, 5> kRules = {
+            rules(false, false), rules(false, true), rules(true, false), rules(true, true),
+            Rules{kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever}};
+
+        std::uint64_t word;
+        const Rule* table;  // one row of kRules, by forseen and forcount
 
         explicit Quick(const scanstate& s) { load(s); }
+        static bool fits(std::int64_t count) {
+            return count >= 0 && static_cast<std::uint64_t>(count) < kHalf;
+        }
         void load(const scanstate& s) {
-            openparens = s.openparens;
-            openbrackets = s.openbrackets;
-            openbraces = s.openbraces;
-            forcount = s.forcount;
-            forseen = s.forseen;
+            if (fits(s.openparens) && fits(s.openbrackets) && fits(s.openbraces)) {
+                word = static_cast<std::uint64_t>(s.openbraces) |
+                       static_cast<std::uint64_t>(s.openbrackets) << kBracketShift |
+                       static_cast<std::uint64_t>(s.openparens) << kParenShift;
+                table = kRules[(s.forseen ? 2 : 0) + (s.forcount != 0 ? 1 : 0)].data();
+            } else {
+                word = 0;
+                table = kRules[4].data();
+            }
         }
         void store(scanstate& s) const {
+            if (table == kRules[4].data()) return;  // nothing counted here
+            const auto openparens = static_cast<std::int64_t>(word >> kParenShift);
+            const auto openbrackets = static_cast<std::int64_t>((word >> kBracketShift) & kField);
+            const auto openbraces = static_cast<std::int64_t>(word & kField);
             s.parens += openparens - s.openparens;
             s.brackets += openbrackets - s.openbrackets;
             s.braces += openbraces - s.openbraces;
@@ -97,60 +184,15 @@ struct BlockScan {
             s.openbrackets = openbrackets;
             s.openbraces = openbraces;
         }
-
-        // What a character does to the counters, and which test says that
-        // counting is all the rules would do with it.
-        enum Test : std::uint8_t {
-            kNever,  // its bit is never set
-            kNoForSeen,
-            kCloseParen,
-            kAlways,
-            kBracketOpen,
-            kFlat,
-            kFlatBraceOpen
-        };
-        struct Effect {
-            std::int8_t paren;
-            std::int8_t bracket;
-            std::int8_t brace;
-            std::uint8_t test;
-        };
-        static constexpr std::array<Effect, 256> kEffects = [] {
-            std::array<Effect, 256> of{};
-            of['('] = {1, 0, 0, kNoForSeen};
-            of[')'] = {-1, 0, 0, kCloseParen};
-            of['['] = {0, 1, 0, kAlways};
-            of[']'] = {0, -1, 0, kBracketOpen};
-            of[';'] = {0, 0, 0, kFlat};
-            of['{'] = {0, 0, 1, kFlat};
-            of['}'] = {0, 0, -1, kFlatBraceOpen};
-            return of;
-        }();
+        // Before each block's events: whether a field may overflow in it.
+        bool big() const { return (word & kBig) != 0; }
 
         // Counts `c` and returns true when counting is all the rules would
-        // do with it, without a branch on the character. That holds because
-        // after every character of ordinary text neither openparens nor
-        // openbrackets is below 0, and forcount is 0 whenever openparens is:
-        // a ( says nothing unless "for" came before it, a ) unless it has no
-        // ( or closes a for statement, a ] unless it has no [, and a ; or a
-        // brace unless a ( or [ is open (or a } has no {). The same holds for
-        // every other character but the "r" of "for", so the rules find
-        // nothing in them at all.
+        // do with it.
         bool step(int c) {
-            const Effect effect = kEffects[static_cast<std::uint8_t>(c)];
-            const auto flat = static_cast<unsigned>((openparens | openbrackets) == 0);
-            const auto closes =
-                static_cast<unsigned>(openparens > 1) |
-                (static_cast<unsigned>(openparens > 0) & static_cast<unsigned>(forcount == 0));
-            const unsigned passed =
-                (static_cast<unsigned>(!forseen) << kNoForSeen) | (closes << kCloseParen) |
-                (1u << kAlways) | (static_cast<unsigned>(openbrackets > 0) << kBracketOpen) |
-                (flat << kFlat) |
-                ((flat & static_cast<unsigned>(openbraces > 0)) << kFlatBraceOpen);
-            if (((passed >> effect.test) & 1u) == 0) return false;
-            openparens += effect.paren;
-            openbrackets += effect.bracket;
-            openbraces += effect.brace;
+            const Rule& rule = table[kClassOf[static_cast<std::uint8_t>(c)]];
+            if ((word & rule.mask) - rule.low > rule.span) return false;
+            word += rule.delta;
             return true;
         }
     };
@@ -246,6 +288,7 @@ struct BlockScan {
                 }
                 if constexpr (Analyze) {
                     std::uint64_t events = Masks::events(block) & ord;
+                    if (quick.big()) quick.store(s), quick.load(s);
                     for (; events != 0; events &= events - 1) {
                         const unsigned e = first(events);
                         const int c = p[e];
@@ -464,6 +507,7 @@ struct BlockScan {
                                                    std::uint64_t newline, unsigned& counted,
                                                    std::size_t base, std::size_t n) {
         Quick quick = h.quick;
+        if (quick.big()) quick.store(s), quick.load(s);
         for (; events != 0; events &= events - 1) {
             const unsigned e = first(events);
             const int c = p[e];

@@ -89,5 +89,29 @@ TEST(TolvenPaths, AgreeOnLongRuns) {
     }
 }
 
+TEST(TolvenPaths, AgreeOnNestingPastAMillion) {
+    // Open counts past a million and then past two, deeper than the
+    // analysis fast path counts in place, and back down to 0, with
+    // semicolons and other events on the way.
+    constexpr int kDepth = 2100000;
+    for (const std::string open : {"(", "[", "{"}) {
+        const char close = open == "(" ? ')' : open == "[" ? ']' : '}';
+        std::string text;
+        for (int i = 0; i < kDepth; ++i) text += i % 1000 == 0 ? open + ";\n" : open;
+        for (int i = 0; i < kDepth; ++i)
+            text += i % 1000 == 0 ? std::string(1, close) + "[]\n" : std::string(1, close);
+        text += "for (i = 0; i < 2; ++i) { f(a[i]); }\n)]}";
+        for (const bool analyze : {false, true}) {
+            const ScanRun plain = run_plain(text, analyze);
+            for (const tolven::Isa isa : tolven::usable_isas()) {
+                const ScanRun fast =
+                    run_fast(text, analyze, isa, tolven::FastScanner::kDefaultChunk, text.size());
+                EXPECT_EQ(plain.state, fast.state) << open << static_cast<int>(isa);
+                EXPECT_EQ(plain.messages, fast.messages) << open << static_cast<int>(isa);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolven_test
