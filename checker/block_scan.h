@@ -5,8 +5,10 @@
 // one opener or closer to the next with bit scans (a quote's closer is the
 // next unescaped quote of its kind or a newline, found through a mask of
 // the escaped bytes), and newlines and balances are counted with popcounts.
-// In analysis mode the rules take the events of ordinary text one by one.
-// The result is the same, message for message, as the one-character scan.
+// In analysis mode the rules take the events of ordinary text one by one;
+// the collecting pass only keeps them (in the sink), for the rules to take
+// later. The result is the same, message for message, as the
+// one-character scan.
 //
 // `Masks` supplies the masks (PortableMasks, or a vector variant). All code
 // here is a member of a template over it, so that each variant's code stays
@@ -17,6 +19,7 @@
 #include <cstdint>
 
 #include "block_masks.h"
+#include "block_variants.h"
 #include "rules.h"
 #include "scan_state.h"
 #include "sink.h"
@@ -245,9 +248,17 @@ struct BlockScan {
     // Most blocks change no text state: ordinary text without an opener, or
     // a comment without its end. Those take the short way here, on locals
     // that stay in registers; every other block goes through scan_block.
-    template <bool Analyze>
+    template <Pass P>
     static void run(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n) {
-        if (s.forlook) settle_for<Masks>(s, d[0]);
+        constexpr bool Analyze = P == Pass::analyze;
+        if (s.forlook) {
+            if constexpr (P == Pass::collect) {
+                s.forlook = false;
+                if (!name_char<Masks>(d[0])) out.put_event(kForEvent, s.lineno);
+            } else {
+                settle_for<Masks>(s, d[0]);
+            }
+        }
         Hot h(s);
         Mode mode = h.mode;
         std::int64_t lineno = h.lineno;
@@ -286,7 +297,10 @@ struct BlockScan {
                     }
                     mode = x.mode;
                 }
-                if constexpr (Analyze) {
+                if constexpr (P == Pass::collect) {
+                    collect(s, out, p, Masks::events(block) & ord, lineno, m.newline & from, base,
+                            n);
+                } else if constexpr (Analyze) {
                     std::uint64_t events = Masks::events(block) & ord;
                     if (quick.big()) quick.store(s), quick.load(s);
                     for (; events != 0; events &= events - 1) {
@@ -309,7 +323,7 @@ struct BlockScan {
             h.mode = mode;
             h.lineno = lineno;
             if constexpr (Analyze) h.quick = quick;
-            at = scan_block<Analyze>(s, h, out, d, n, base, pos, block);
+            at = scan_block<P>(s, h, out, d, n, base, pos, block);
             mode = h.mode;
             lineno = h.lineno;
             if constexpr (Analyze) quick = h.quick;
@@ -397,11 +411,13 @@ struct BlockScan {
     // Scans the block at d + base from bit `pos` on; returns where to go on
     // (the next block, or further when a spliced quoted text ran past it).
     // A block is entered past its start only in ordinary text.
-    template <bool Analyze>
+    template <Pass P>
     [[gnu::noinline]] static std::size_t scan_block(scanstate& s, Hot& h, Sink& out,
                                                     const std::uint8_t* d, std::size_t n,
                                                     std::size_t base, unsigned pos,
                                                     const typename Masks::Block& block) {
+        constexpr bool Analyze = P == Pass::analyze;
+        constexpr bool Tally = P == Pass::check;
         const TextMasks m = Masks::text(block);
         const std::uint8_t* p = d + base;
         const unsigned length = n - base >= 64 ? 64 : static_cast<unsigned>(n - base);
@@ -434,13 +450,16 @@ struct BlockScan {
         std::uint64_t from = valid & ~below(pos);
         std::uint64_t ordinary = 0;  // the bits spent in ordinary text
         std::uint64_t events = 0;
-        if constexpr (Analyze) events = Masks::events(block);
+        if constexpr (!Tally) events = Masks::events(block);
         for (;;) {
             const std::uint64_t x = exits[h.mode] & from;
             if (h.mode == kOrdinary) {
                 const std::uint64_t run = from & ((x & (0 - x)) - 1);
                 ordinary |= run;
-                if constexpr (Analyze) {
+                if constexpr (P == Pass::collect) {
+                    collect(s, out, p, events & run, h.lineno, m.newline & ~below(counted), base,
+                            n);
+                } else if constexpr (Analyze) {
                     if ((events & run) != 0) {
                         take_events(s, h, out, p, events & run, m.newline, counted, base, n);
                     }
@@ -473,7 +492,7 @@ struct BlockScan {
                 const std::size_t end = quoted(s, out, d, base + e, n);  // counts its lines
                 h.template load<Analyze>(s);
                 if (end >= base + length) {
-                    if constexpr (!Analyze) add_balances(h, Masks::balances(block), ordinary);
+                    if constexpr (Tally) add_balances(h, Masks::balances(block), ordinary);
                     return end;
                 }
                 counted = static_cast<unsigned>(end - base);
@@ -486,7 +505,7 @@ struct BlockScan {
             }
         }
         h.lineno += count(m.newline & valid & ~below(counted));
-        if constexpr (!Analyze) {
+        if constexpr (Tally) {
             if (ordinary != 0) add_balances(h, Masks::balances(block), ordinary);
         }
         if (h.mode == kDouble || h.mode == kSingle) {
@@ -522,6 +541,29 @@ struct BlockScan {
             quick = h.quick;
         }
         h.quick = quick;
+    }
+
+    // The collecting pass: keeps the events among `events` with their lines;
+    // `lineno` is the line of bit 0 less the newlines of `newline` below it.
+    // The "r" of "for" is kept only where the keyword stands alone; when the
+    // byte after it is not yet read, forlook waits for it.
+    static void collect(scanstate& s, Sink& out, const std::uint8_t* p, std::uint64_t events,
+                        std::int64_t lineno, std::uint64_t newline, std::size_t base,
+                        std::size_t n) {
+        for (; events != 0; events &= events - 1) {
+            const unsigned e = first(events);
+            int c = p[e];
+            if (c == 'r') {
+                if (name_char<Masks>(p[static_cast<int>(e) - 3])) continue;
+                if (base + e + 1 >= n) {
+                    s.forlook = true;
+                    continue;
+                }
+                if (name_char<Masks>(p[e + 1])) continue;
+                c = kForEvent;
+            }
+            out.put_event(c, lineno + count(newline & below(e)));
+        }
     }
 
     // The balances of the characters of ordinary text among `bits`.
@@ -596,5 +638,19 @@ struct BlockScan {
         return n;
     }
 };
+
+// The entry point of one variant for `pass`.
+template <class Masks>
+BlockRun variant(Pass pass) {
+    switch (pass) {
+        case Pass::analyze:
+            return &BlockScan<Masks>::template run<Pass::analyze>;
+        case Pass::collect:
+            return &BlockScan<Masks>::template run<Pass::collect>;
+        case Pass::check:
+            break;
+    }
+    return &BlockScan<Masks>::template run<Pass::check>;
+}
 
 }  // namespace tolven

@@ -36,9 +36,8 @@ struct Avx2 {
 
 }  // namespace
 
-BlockRun avx2_block_run(bool analyze) {
-    return analyze ? &BlockScan<VectorMasks<Avx2>>::run<true>
-                   : &BlockScan<VectorMasks<Avx2>>::run<false>;
+BlockRun avx2_block_run(Pass pass) {
+    return variant<VectorMasks<Avx2>>(pass);
 }
 
 }  // namespace tolven

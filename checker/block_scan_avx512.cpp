@@ -99,8 +99,8 @@ struct Avx512Masks {
 
 }  // namespace
 
-BlockRun avx512_block_run(bool analyze) {
-    return analyze ? &BlockScan<Avx512Masks>::run<true> : &BlockScan<Avx512Masks>::run<false>;
+BlockRun avx512_block_run(Pass pass) {
+    return variant<Avx512Masks>(pass);
 }
 
 }  // namespace tolven

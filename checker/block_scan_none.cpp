@@ -3,13 +3,13 @@
 
 namespace tolven {
 
-BlockRun sse2_block_run(bool) {
+BlockRun sse2_block_run(Pass) {
     return nullptr;
 }
-BlockRun avx2_block_run(bool) {
+BlockRun avx2_block_run(Pass) {
     return nullptr;
 }
-BlockRun avx512_block_run(bool) {
+BlockRun avx512_block_run(Pass) {
     return nullptr;
 }
 

@@ -4,8 +4,8 @@
 
 namespace tolven {
 
-BlockRun portable_block_run(bool analyze) {
-    return analyze ? &BlockScan<PortableMasks>::run<true> : &BlockScan<PortableMasks>::run<false>;
+BlockRun portable_block_run(Pass pass) {
+    return variant<PortableMasks>(pass);
 }
 
 }  // namespace tolven

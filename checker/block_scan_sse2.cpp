@@ -32,9 +32,8 @@ struct Sse2 {
 
 }  // namespace
 
-BlockRun sse2_block_run(bool analyze) {
-    return analyze ? &BlockScan<VectorMasks<Sse2>>::run<true>
-                   : &BlockScan<VectorMasks<Sse2>>::run<false>;
+BlockRun sse2_block_run(Pass pass) {
+    return variant<VectorMasks<Sse2>>(pass);
 }
 
 }  // namespace tolven

@@ -9,13 +9,20 @@
 
 namespace tolven {
 
+// What the block scan does with ordinary text: count the balances (the
+// check), apply the analysis rules, or only collect the characters the
+// rules take (the balance characters, ";" and the "r" of a lone "for",
+// kept as kForEvent) into the sink, for the rules to take later.
+enum class Pass { check, analyze, collect };
+inline constexpr int kForEvent = 'r';
+
 // One compiled variant of the block scan (see block_scan.h).
 using BlockRun = void (*)(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n);
 
-BlockRun portable_block_run(bool analyze);
+BlockRun portable_block_run(Pass pass);
 // nullptr where the build has no such variant.
-BlockRun sse2_block_run(bool analyze);
-BlockRun avx2_block_run(bool analyze);
-BlockRun avx512_block_run(bool analyze);
+BlockRun sse2_block_run(Pass pass);
+BlockRun avx2_block_run(Pass pass);
+BlockRun avx512_block_run(Pass pass);
 
 }  // namespace tolven

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "parallel_scan.h"
 #include "rules.h"
 
 namespace tolven {
@@ -30,27 +31,27 @@ bool cpu_has_avx512() {
 #endif
 }
 
-BlockRun pick(Isa isa, bool analyze) {
-    BlockRun run = nullptr;
-    if (isa == Isa::sse2) run = sse2_block_run(analyze);
-    if (isa == Isa::avx2) run = avx2_block_run(analyze);
-    if (isa == Isa::avx512) run = avx512_block_run(analyze);
-    return run != nullptr ? run : portable_block_run(analyze);
-}
-
 }  // namespace
+
+BlockRun block_run(Isa isa, Pass pass) {
+    BlockRun run = nullptr;
+    if (isa == Isa::sse2) run = sse2_block_run(pass);
+    if (isa == Isa::avx2) run = avx2_block_run(pass);
+    if (isa == Isa::avx512) run = avx512_block_run(pass);
+    return run != nullptr ? run : portable_block_run(pass);
+}
 
 std::vector<Isa> usable_isas() {
     std::vector<Isa> isas{Isa::portable};
-    if (sse2_block_run(false) != nullptr) isas.push_back(Isa::sse2);
-    if (avx2_block_run(false) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
-    if (avx512_block_run(false) != nullptr && cpu_has_avx512()) isas.push_back(Isa::avx512);
+    if (sse2_block_run(Pass::check) != nullptr) isas.push_back(Isa::sse2);
+    if (avx2_block_run(Pass::check) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
+    if (avx512_block_run(Pass::check) != nullptr && cpu_has_avx512()) isas.push_back(Isa::avx512);
     return isas;
 }
 
 FastScanner::FastScanner(bool analyze, Sink& out, Isa isa, std::size_t chunk)
     : out_(out),
-      run_(pick(isa, analyze)),
+      run_(block_run(isa, analyze ? Pass::analyze : Pass::check)),
       chunk_(std::max<std::size_t>(chunk, 1)),
       buffer_(kHistory + chunk_ + kSlack, 0) {
     state_.analyze = analyze;
@@ -89,7 +90,16 @@ void FastScanner::finish() {
     }
 }
 
+void FastScanner::resume(const scanstate& state, const std::array<std::uint8_t, 64>& history) {
+    state_ = state;
+    std::memcpy(buffer_.data(), history.data(), kHistory);
+}
+
 bool scanfile(Source& stream, scanstate& state, Sink& out) {
+    if (PositionalSource* at = stream.positional(); at != nullptr) {
+        const ParallelPlan plan = default_parallel_plan();
+        if (worth_parallel(at->size(), plan)) return scan_parallel(*at, state, out, plan);
+    }
     FastScanner scanner(state.analyze, out);
     for (;;) {
         const std::span<std::uint8_t> space = scanner.space();

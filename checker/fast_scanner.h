@@ -1,6 +1,7 @@
 // The block scan of one file fed through a fixed buffer, in the fastest variant available.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,6 +19,9 @@ enum class Isa { portable, sse2, avx2, avx512 };
 
 // The variants this build has and this processor runs, fastest last.
 std::vector<Isa> usable_isas();
+
+// The block scan of `isa` (or the portable one, where the build has none).
+BlockRun block_run(Isa isa, Pass pass);
 
 // The scan of one file fed in pieces, through a buffer of fixed size: the
 // caller writes up to space().size() bytes into space() and hands them over
@@ -37,6 +41,9 @@ public:
     void feed(std::span<const std::uint8_t> bytes);
     // The end of the file.
     void finish();
+    // Goes on from `state`, with `history` the 64 bytes before the next
+    // piece (zeros before the file's start).
+    void resume(const scanstate& state, const std::array<std::uint8_t, 64>& history);
 
     const scanstate& state() const { return state_; }
 

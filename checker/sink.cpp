@@ -12,16 +12,53 @@ void Sink::put_number(std::int64_t value, int width) {
     const std::string_view number(digits, static_cast<std::size_t>(end - digits));
     // As printf's "%0*d": the sign counts in the width.
     const bool negative = value < 0;
-    if (negative) text_.push_back('-');
+    std::string padding;
+    if (negative) padding.push_back('-');
     const int length = static_cast<int>(number.size());
-    if (length < width) text_.append(static_cast<std::size_t>(width - length), '0');
+    if (length < width) padding.append(static_cast<std::size_t>(width - length), '0');
+    put(padding);
     put(number.substr(negative ? 1 : 0));
 }
 
 void Sink::put_line_mark(std::int64_t lineno) {
+    if (deferred_) {
+        if (room_for(sizeof(Mark))) marks_.push_back({text_.size(), event_chars_.size(), lineno});
+        return;
+    }
     put("Line ");
     put_number(lineno, 4);
     put(":  ");
+}
+
+bool Sink::room_for(std::size_t bytes) {
+    const std::size_t held = text_.size() + marks_.size() * sizeof(Mark);
+    if (!overflowed_ && held + bytes <= cap_) return true;
+    overflowed_ = true;
+    return false;
+}
+
+void Sink::replay(Sink& to, std::int64_t line_offset, Position& at,
+                  std::size_t before_event) const {
+    const std::string_view text(text_);
+    // Each mark's text runs to the next mark.
+    auto text_upto = [&](std::size_t mark) {
+        return mark < marks_.size() ? marks_[mark].at : text.size();
+    };
+    to.put(text.substr(at.text, text_upto(at.mark) - at.text));
+    at.text = text_upto(at.mark);
+    for (; at.mark < marks_.size() && marks_[at.mark].event <= before_event; ++at.mark) {
+        to.put_line_mark(marks_[at.mark].lineno + line_offset);
+        to.put(text.substr(at.text, text_upto(at.mark + 1) - at.text));
+        at.text = text_upto(at.mark + 1);
+    }
+}
+
+void Sink::clear() {
+    text_.clear();
+    marks_.clear();
+    event_chars_.clear();
+    event_lines_.clear();
+    overflowed_ = false;
 }
 
 void Sink::flush() {

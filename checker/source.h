@@ -8,6 +8,17 @@
 
 namespace tolven {
 
+// A file that can be read at any offset, from several threads at once.
+class PositionalSource {
+public:
+    virtual ~PositionalSource() = default;
+    // Up to `room` bytes from `offset` into `into`: the count, 0 at the end
+    // of the file, -1 when the read failed.
+    virtual std::ptrdiff_t read_at(std::uint8_t* into, std::size_t room, std::uint64_t offset) = 0;
+    // The file's size when it was opened.
+    virtual std::uint64_t size() const = 0;
+};
+
 // Where a file's bytes come from.
 class Source {
 public:
@@ -16,10 +27,13 @@ public:
     virtual std::size_t read(std::uint8_t* into, std::size_t room) = 0;
     // A read failed (as opposed to the file ending).
     virtual bool failed() const = 0;
+    // The same file read at any offset, for a regular file not yet read;
+    // nullptr when there is none.
+    virtual PositionalSource* positional() { return nullptr; }
 };
 
 // A named file on disk.
-class FileSource : public Source {
+class FileSource : public Source, private PositionalSource {
 public:
     // Opens `name` exactly as given; a directory does not count as opened.
     explicit FileSource(const std::string& name);
@@ -30,10 +44,17 @@ public:
     bool is_open() const { return file_ != nullptr; }
     std::size_t read(std::uint8_t* into, std::size_t room) override;
     bool failed() const override { return failed_; }
+    PositionalSource* positional() override;
 
 private:
+    std::ptrdiff_t read_at(std::uint8_t* into, std::size_t room, std::uint64_t offset) override;
+    std::uint64_t size() const override { return size_; }
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    bool regular_ = false;
+    bool read_from_ = false;
+    std::uint64_t size_ = 0;
 };
 
 }  // namespace tolven
