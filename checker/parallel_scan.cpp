@@ -113,7 +113,8 @@ bool worth_parallel(std::uint64_t size, const ParallelPlan& plan) {
     return plan.workers > 0 && size >= 4 * plan.chunks.chunk;
 }
 
-bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan) {
+bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan,
+                   ChunkStats* stats) {
     scanstate s;
     s.analyze = state.analyze;
     std::uint64_t offset = 0;  // where the chunks taken so far end
@@ -141,6 +142,7 @@ bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const Para
             ring.release(k);
         }
     }
+    if (stats != nullptr) stats->bytes = offset;
     // Normally nothing is left, as the last chunk ran to the end.
     return scan_rest(in, offset, s, history, state, out, plan.isa);
 }

@@ -27,9 +27,15 @@ ParallelPlan default_parallel_plan();
 // Whether a file of `size` bytes is worth checking in chunks.
 bool worth_parallel(std::uint64_t size, const ParallelPlan& plan);
 
+// How far the chunks took a file before the scan in order went on.
+struct ChunkStats {
+    std::uint64_t bytes = 0;
+};
+
 // The scan of the file `in` from its start, as scanfile
 // does it: `state` is reset first, messages go to `out` in order, and false
 // means a read failed, after the bytes before it have been scanned.
-bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan);
+bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan,
+                   ChunkStats* stats = nullptr);
 
 }  // namespace tolven

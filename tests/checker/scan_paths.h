@@ -3,13 +3,16 @@
 // Runs the one-character reference scan and the block scanner over the same
 // text, so tests and the fuzzer can hold them to the same result.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "fast_scanner.h"
+#include "parallel_scan.h"
 #include "scan_plain.h"
 #include "scan_state.h"
 #include "sink.h"
@@ -74,6 +77,61 @@ inline ScanRun run_fast(std::string_view text, bool analyze, tolven::Isa isa, st
     }
     scanner.finish();
     return {out.text(), describe(scanner.state())};
+}
+
+// A file in memory, read at any offset; reads that reach `fail_at` fail
+// there (after a short read up to it).
+class MemorySource : public tolven::PositionalSource {
+public:
+    explicit MemorySource(std::string_view text, std::size_t fail_at = SIZE_MAX)
+        : text_(text), fail_at_(fail_at) {}
+    std::ptrdiff_t read_at(std::uint8_t* into, std::size_t room, std::uint64_t offset) override {
+        if (offset >= fail_at_) return -1;
+        if (offset >= text_.size()) return 0;
+        const std::size_t end = std::min({text_.size(), fail_at_, offset + room});
+        std::memcpy(into, text_.data() + offset, end - offset);
+        return static_cast<std::ptrdiff_t>(end - offset);
+    }
+    std::uint64_t size() const override { return text_.size(); }
+
+private:
+    std::string_view text_;
+    std::size_t fail_at_;
+};
+
+// A plan for chunks of `chunk` bytes read `piece` at a time (at least
+// `chunk`), with `workers` threads and `cap` bytes of kept messages.
+inline tolven::ParallelPlan chunk_plan(std::uint64_t chunk, std::size_t piece, unsigned workers,
+                                       std::size_t cap = std::size_t{1} << 18) {
+    tolven::ParallelPlan plan;
+    plan.chunks = {chunk, std::max<std::size_t>(piece, chunk), cap};
+    plan.workers = workers;
+    plan.isa = tolven::usable_isas().back();
+    return plan;
+}
+
+// The scan in chunks; `ok` is what it returned, `chunked` how many bytes
+// the chunks took before the scan in order went on.
+struct ChunkRun : ScanRun {
+    bool ok = false;
+    std::uint64_t chunked = 0;
+};
+inline ChunkRun run_chunked(tolven::PositionalSource& in, bool analyze,
+                            const tolven::ParallelPlan& plan) {
+    tolven::Sink out;
+    tolven::scanstate s;
+    s.analyze = analyze;
+    ChunkRun run;
+    tolven::ChunkStats stats;
+    run.ok = tolven::scan_parallel(in, s, out, plan, &stats);
+    run.chunked = stats.bytes;
+    run.messages = out.text();
+    run.state = describe(s);
+    return run;
+}
+inline ChunkRun run_chunked(std::string_view text, bool analyze, const tolven::ParallelPlan& plan) {
+    MemorySource in(text);
+    return run_chunked(in, analyze, plan);
 }
 
 }  // namespace tolven_test
