@@ -5,9 +5,9 @@
 // adds it up. The analysis rules depend on too much of what came before to
 // be applied ahead, so in the analysis the threads only collect the events
 // of ordinary text, and the caller takes them through the rules. Anything
-// unusual (a failed read, too many messages, chunks
-// that do not meet) hands the rest of the file to the scan in order, from
-// where the chunks stopped, and that scan meets the trouble itself.
+// unusual (a failed read, too many messages, chunks that do not meet) hands
+// the rest of the file to the scan in order, from where the chunks stopped,
+// and that scan meets the trouble itself.
 #include "parallel_scan.h"
 
 #include <sched.h>
@@ -34,7 +34,6 @@ unsigned processors() {
 }
 
 constexpr std::size_t kHistory = 64;
-constexpr std::size_t kSlack = 64;
 using History = std::array<std::uint8_t, kHistory>;
 
 // The rest of the file, in order, from `offset` on.

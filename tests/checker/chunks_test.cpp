@@ -27,10 +27,9 @@ void expect_same(const std::string& text, const std::string& what, const Cut& cu
         const ScanRun plain = run_plain(text, analyze);
         const ChunkRun chunked =
             run_chunked(text, analyze, chunk_plan(cut.chunk, cut.piece, cut.workers, cap));
-        const std::string where = what + " analyze=" + std::to_string(analyze) +
-                                  " chunk=" + std::to_string(cut.chunk) +
-                                  " piece=" + std::to_string(cut.piece) +
-                                  " workers=" + std::to_string(cut.workers);
+        const std::string where =
+            what + " analyze=" + std::to_string(analyze) + " chunk=" + std::to_string(cut.chunk) +
+            " piece=" + std::to_string(cut.piece) + " workers=" + std::to_string(cut.workers);
         ASSERT_TRUE(chunked.ok) << where;
         ASSERT_EQ(plain.messages, chunked.messages) << where;
         ASSERT_EQ(plain.state, chunked.state) << where;

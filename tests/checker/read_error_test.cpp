@@ -86,5 +86,32 @@ TEST(TolvenReadError, ScanfileTellsEndFromFailure) {
     }
 }
 
+// In chunks, a read that fails ends the scan where a scan in order would
+// meet it: the messages of the bytes before it, and false.
+TEST(TolvenReadError, InChunksAsInOrder) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text += i % 7 == 0   ? "s = \"open;\n"
+                : i % 5 == 0 ? "/* (\n"
+                : i % 5 == 1 ? "*/ f(x;\n"
+                             : "{ a[i]; }\n";
+    }
+    for (const bool analyze : {false, true}) {
+        for (std::size_t fail_at = 0; fail_at < text.size(); fail_at += 97) {
+            FailingSource in_order(text.substr(0, fail_at), 1000);
+            tolven::Sink expected;
+            tolven::scanstate s;
+            s.analyze = analyze;
+            ASSERT_FALSE(tolven::scanfile(in_order, s, expected));
+            for (const unsigned workers : {0u, 3u}) {
+                MemorySource in(text, fail_at);
+                const ChunkRun chunked = run_chunked(in, analyze, chunk_plan(256, 300, workers));
+                EXPECT_FALSE(chunked.ok) << fail_at;
+                EXPECT_EQ(chunked.messages, expected.text()) << fail_at << " analyze " << analyze;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolven_test
