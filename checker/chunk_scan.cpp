@@ -197,6 +197,9 @@ void ChunkScanner::scan(std::uint64_t k, ChunkResult& r) {
             std::memcpy(r.tail.data(), d + end - kHistory, kHistory);
             break;
         }
+        // Lines this long are rare enough to leave to the scan in order,
+        // and searching them newline by newline for a boundary would be slow.
+        if (offset_ + held_ - next > plan_.overrun) return;
         if (!fill_next()) return;
         at = 0;
     }

@@ -27,8 +27,11 @@ inline bool is_boundary(const std::uint8_t* p) {
 // may be empty when a line is longer than a chunk.
 struct ChunkPlan {
     std::uint64_t chunk;
-    std::size_t piece;        // bytes read at a time, at least chunk + 1
-    std::size_t message_cap;  // bytes of messages a chunk may keep
+    std::size_t piece;        // bytes read at a time, at least chunk
+    std::size_t message_cap;  // bytes of messages and events a chunk may keep
+    // How far past byte (k + 1) * chunk chunk k may run to find its end;
+    // beyond that it is left to the scan in order.
+    std::uint64_t overrun;
 };
 
 // The commentline of a chunk in which no comment opened.

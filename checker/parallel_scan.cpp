@@ -103,6 +103,7 @@ ParallelPlan default_parallel_plan() {
     plan.chunks.chunk = std::uint64_t{1} << 18;
     plan.chunks.piece = (std::size_t{1} << 18) + (std::size_t{1} << 13);
     plan.chunks.message_cap = std::size_t{1} << 18;
+    plan.chunks.overrun = std::uint64_t{1} << 20;
     plan.workers = std::min(processors(), 4u) - 1;
     plan.isa = usable_isas().back();
     return plan;

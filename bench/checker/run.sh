@@ -2,7 +2,8 @@
 # Times tolven and tolven /A against wc -l on three ~200 MB corpora of real
 # C (the kernel, the C library, and the system's headers with the C files
 # under /usr/share; see make_corpora.sh), and prints each one's ratios to
-# wc -l and tolven's largest resident set.
+# wc -l, tolven's largest resident set and its processor time (all threads:
+# large files are checked on several).
 #   run.sh <build-dir> [rounds] [baseline-build-dir]
 # The corpora are made once under ${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}.
 # Each round runs the three commands once each, one after the other, so
@@ -40,16 +41,19 @@ once() {
     echo $((end - start))
 }
 
-# The largest resident set of one run, in kB.
-max_rss() {
+# The largest resident set of one run in kB, and its processor time (user
+# and system, all threads) in ms.
+rss_and_cpu() {
     if [[ -x /usr/bin/time ]]; then
-        { /usr/bin/time -f %M "$@" 2>&1 >"$out" || true; } | tail -n 1
+        { /usr/bin/time -f "%M %U %S" "$@" 2>&1 >"$out" || true; } | tail -n 1 |
+            awk '{ printf "%s %.0f\n", $1, ($2 + $3) * 1000 }'
     else
-        echo "?"
+        echo "? ?"
     fi
 }
 
-printf "%-9s %9s %9s %9s %8s %8s %10s %10s\n" corpus "wc -l" tolven "tolven/A" ratio "ratio/A" "rss kB" "rss/A kB"
+printf "%-9s %9s %9s %9s %8s %8s %10s %10s %8s %8s\n" corpus "wc -l" tolven "tolven/A" ratio "ratio/A" \
+    "rss kB" "rss/A kB" "cpu ms" "cpu/A ms"
 met=yes
 for name in kernel libc headers; do
     corpus=$dir/$name.c
@@ -65,11 +69,12 @@ for name in kernel libc headers; do
             base_analyze_ns=$(least "$base_analyze_ns" "$(once "$baseline" /A "$corpus")")
         fi
     done
-    rss=$(max_rss "$tolven" "$corpus")
-    rss_a=$(max_rss "$tolven" /A "$corpus")
-    line=$(awk -v n="$name" -v w="$wc_ns" -v c="$check_ns" -v a="$analyze_ns" -v r="$rss" -v ra="$rss_a" 'BEGIN {
-        printf "%-9s %6.1f ms %6.1f ms %6.1f ms %7.2fx %7.2fx %10s %10s %s\n",
-            n, w / 1e6, c / 1e6, a / 1e6, c / w, a / w, r, ra, (c <= 1.5 * w && a <= 3 * w) ? "" : "missed"
+    read -r rss cpu < <(rss_and_cpu "$tolven" "$corpus")
+    read -r rss_a cpu_a < <(rss_and_cpu "$tolven" /A "$corpus")
+    line=$(awk -v n="$name" -v w="$wc_ns" -v c="$check_ns" -v a="$analyze_ns" -v r="$rss" -v ra="$rss_a" \
+        -v u="$cpu" -v ua="$cpu_a" 'BEGIN {
+        printf "%-9s %6.1f ms %6.1f ms %6.1f ms %7.2fx %7.2fx %10s %10s %8s %8s %s\n",
+            n, w / 1e6, c / 1e6, a / 1e6, c / w, a / w, r, ra, u, ua, (c <= 1.5 * w && a <= 3 * w) ? "" : "missed"
     }')
     if [[ $line == *missed ]]; then met=no; fi
     echo "${line% missed}"

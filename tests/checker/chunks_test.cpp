@@ -105,6 +105,25 @@ TEST(TolvenChunks, TooManyMessagesGoOnInOrder) {
     EXPECT_LT(run_chunked(text, true, chunk_plan(512, 600, 0, 200)).chunked, text.size());
 }
 
+TEST(TolvenChunks, LinesLongerThanAChunkMayRunGoOnInOrder) {
+    // Spliced lines without end and a text without newlines: a chunk that
+    // cannot find its end near enough leaves the rest to the scan in order.
+    std::string spliced = "s = \"";
+    for (int i = 0; i < 2000; ++i) spliced += "ab(\\\n";
+    const std::string texts[] = {"x\n" + spliced + "\n(\n", std::string(5000, '{') + "\n;"};
+    for (const std::string& text : texts) {
+        for (const bool analyze : {false, true}) {
+            const ScanRun plain = run_plain(text, analyze);
+            const ChunkRun chunked =
+                run_chunked(text, analyze, chunk_plan(100, 100, 2, 1 << 18, 500));
+            EXPECT_TRUE(chunked.ok);
+            EXPECT_EQ(plain.messages, chunked.messages);
+            EXPECT_EQ(plain.state, chunked.state);
+            EXPECT_LT(chunked.chunked, 100u);
+        }
+    }
+}
+
 TEST(TolvenChunks, ShortAndEmptyFiles) {
     for (const std::string text : {"", "\n", "x", "/*", "(\n'"}) {
         expect_same(text, "short", {4, 4, 0});

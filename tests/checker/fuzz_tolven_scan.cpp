@@ -1,8 +1,8 @@
 // Random text through the block scanner in every variant this processor
 // runs, with buffers and pieces of random size, and in chunks of random
 // size (scanned in order on this thread, with room for few or many
-// messages), checked against the one-character reference scan: messages
-// and end state must be the same.
+// messages, running far or not past their ends), checked against the one-character reference scan:
+// messages and end state must be the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::uint64_t cut = 1 + data[1] % 61;
+    const std::uint64_t overrun = (data[0] & 8) != 0 ? std::uint64_t{1} << 20 : data[1] % 200;
     const std::size_t cap = (data[0] & 4) != 0 ? std::size_t{1} << 18 : 100 + 8 * data[1];
     const tolven_test::ChunkRun chunked = tolven_test::run_chunked(
-        text, analyze, tolven_test::chunk_plan(cut, cut + data[0] % 7, 0, cap));
+        text, analyze, tolven_test::chunk_plan(cut, cut + data[0] % 7, 0, cap, overrun));
     if (!chunked.ok || chunked.messages != plain.messages || chunked.state != plain.state) {
         std::fprintf(stderr,
                      "chunks of %llu (room %zu) differ:\nreference: %s\n%s\nchunks:    %s\n%s\n",

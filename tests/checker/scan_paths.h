@@ -100,11 +100,13 @@ private:
 };
 
 // A plan for chunks of `chunk` bytes read `piece` at a time (at least
-// `chunk`), with `workers` threads and `cap` bytes of kept messages.
+// `chunk`), with `workers` threads, `cap` bytes of kept messages and events,
+// and chunks running up to `overrun` bytes past their end.
 inline tolven::ParallelPlan chunk_plan(std::uint64_t chunk, std::size_t piece, unsigned workers,
-                                       std::size_t cap = std::size_t{1} << 18) {
+                                       std::size_t cap = std::size_t{1} << 18,
+                                       std::uint64_t overrun = std::uint64_t{1} << 20) {
     tolven::ParallelPlan plan;
-    plan.chunks = {chunk, std::max<std::size_t>(piece, chunk), cap};
+    plan.chunks = {chunk, std::max<std::size_t>(piece, chunk), cap, overrun};
     plan.workers = workers;
     plan.isa = tolven::usable_isas().back();
     return plan;
