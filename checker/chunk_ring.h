@@ -52,21 +52,29 @@ public:
             caller_(k, *slot.result);
             return *slot.result;
         }
+        waiting_for_ = k;
         ready_.wait(lock, [&] { return slot.done == k; });
+        waiting_for_ = kNone;
         return *slot.result;
     }
     void release(std::uint64_t k) {
+        bool wake = false;
         {
             const std::lock_guard lock(mutex_);
             taken_ = k + 1;
+            // Threads waking for one free slot at a time would cost more
+            // than the chunks: they wait for half the ring.
+            const std::size_t free = taken_ + slots_.size() - next_;
+            wake = idle_ > 0 && free >= (slots_.size() + 1) / 2;
         }
-        freed_.notify_all();
+        if (wake) freed_.notify_all();
     }
 
 private:
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
     struct Slot {
         std::unique_ptr<Result> result;
-        std::uint64_t done = ~std::uint64_t{0};  // the chunk whose result it holds
+        std::uint64_t done = kNone;  // the chunk whose result it holds
     };
     Slot& slot_of(std::uint64_t k) { return slots_[k % slots_.size()]; }
 
@@ -81,19 +89,23 @@ private:
             std::uint64_t k = 0;
             {
                 std::unique_lock lock(mutex_);
+                ++idle_;
                 freed_.wait(lock, [&] {
                     return stop_ || next_ >= chunks_ || next_ < taken_ + slots_.size();
                 });
+                --idle_;
                 if (stop_ || next_ >= chunks_) return;
                 k = next_++;
             }
             Slot& slot = slot_of(k);
             (*work)(k, *slot.result);
+            bool wake = false;
             {
                 const std::lock_guard lock(mutex_);
                 slot.done = k;
+                wake = waiting_for_ == k;
             }
-            ready_.notify_all();
+            if (wake) ready_.notify_one();
         }
     }
 
@@ -105,8 +117,10 @@ private:
     std::mutex mutex_;
     std::condition_variable freed_;
     std::condition_variable ready_;
-    std::uint64_t next_ = 0;   // the next chunk to make
-    std::uint64_t taken_ = 0;  // chunks the caller is done with
+    std::uint64_t next_ = 0;             // the next chunk to make
+    std::uint64_t taken_ = 0;            // chunks the caller is done with
+    std::uint64_t waiting_for_ = kNone;  // the chunk the caller waits for
+    unsigned idle_ = 0;                  // threads waiting for a free slot
     bool stop_ = false;
 };
 
