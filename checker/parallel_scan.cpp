@@ -110,7 +110,8 @@ ParallelPlan default_parallel_plan() {
 }
 
 bool worth_parallel(std::uint64_t size, const ParallelPlan& plan) {
-    return plan.workers > 0 && size >= 4 * plan.chunks.chunk;
+    // Below about 8 MB, starting the threads costs more than they save.
+    return plan.workers > 0 && size >= 32 * plan.chunks.chunk;
 }
 
 bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan,

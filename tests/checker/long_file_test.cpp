@@ -52,7 +52,7 @@ TEST(TolvenLongFile, ShowsTrueLineNumbersAndCounts) {
 // exactly what the scan in order reports, through the program too.
 TEST(TolvenLongFile, InChunksAsInOrder) {
     std::string text;
-    for (int line = 1; text.size() < (std::size_t{6} << 20); ++line) {
+    for (int line = 1; text.size() < (std::size_t{10} << 20); ++line) {
         switch (line % 11) {
             case 0:
                 text += "/* a comment\n   that goes on ( */\n";
