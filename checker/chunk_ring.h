@@ -43,18 +43,25 @@ public:
     }
 
     // Chunk k's result, valid until release(k); k goes up by one each time.
+    // While a thread still works on it, the caller makes the next chunk no
+    // thread has begun, rather than sleep (waking up again costs more).
     const Result& take(std::uint64_t k) {
         Slot& slot = slot_of(k);
         std::unique_lock lock(mutex_);
-        if (next_ == k) {
-            ++next_;
-            lock.unlock();
-            caller_(k, *slot.result);
-            return *slot.result;
+        while (slot.done != k) {
+            if (next_ < chunks_ && next_ < taken_ + slots_.size()) {
+                const std::uint64_t j = next_++;
+                Slot& other = slot_of(j);
+                lock.unlock();
+                caller_(j, *other.result);
+                lock.lock();
+                other.done = j;
+                continue;
+            }
+            waiting_for_ = k;
+            ready_.wait(lock, [&] { return slot.done == k; });
+            waiting_for_ = kNone;
         }
-        waiting_for_ = k;
-        ready_.wait(lock, [&] { return slot.done == k; });
-        waiting_for_ = kNone;
         return *slot.result;
     }
     void release(std::uint64_t k) {
