@@ -1,6 +1,7 @@
 // The entry points of the block scan's instruction-set variants.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +16,11 @@ namespace tolven {
 // kept as kForEvent) into the sink, for the rules to take later.
 enum class Pass { check, analyze, collect };
 inline constexpr int kForEvent = 'r';
+
+// The bytes of the stream kept in front of each piece the block scan takes
+// (zeros before the file's start).
+inline constexpr std::size_t kHistoryBytes = 64;
+using History = std::array<std::uint8_t, kHistoryBytes>;
 
 // One compiled variant of the block scan (see block_scan.h).
 using BlockRun = void (*)(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n);

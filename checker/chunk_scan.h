@@ -2,7 +2,6 @@
 // known: from both states the scan can be in at its start.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -62,10 +61,10 @@ struct ChunkResult {
     Status status = kTrouble;
     std::uint64_t start = 0;  // file offsets
     std::uint64_t end = 0;
-    bool at_eof = false;                  // the chunk runs to the end of the file
-    Outcome from_ordinary;                // the chunk begun in ordinary text
-    Outcome from_comment;                 // ... or in a comment (not for chunk 0)
-    std::array<std::uint8_t, 64> tail{};  // the bytes before `end`, zeros before the file
+    bool at_eof = false;    // the chunk runs to the end of the file
+    Outcome from_ordinary;  // the chunk begun in ordinary text
+    Outcome from_comment;   // ... or in a comment (not for chunk 0)
+    History tail{};         // the bytes before `end`
     Sink ordinary_messages;
     Sink comment_messages;
 };
@@ -77,7 +76,7 @@ public:
     void scan(std::uint64_t k, ChunkResult& result);
 
 private:
-    static constexpr std::size_t kHistory = 64;
+    static constexpr std::size_t kHistory = kHistoryBytes;
     static constexpr std::size_t kSlack = 64;
 
     std::uint8_t* data() { return buffer_.data() + kHistory; }

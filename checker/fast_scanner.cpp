@@ -90,7 +90,7 @@ void FastScanner::finish() {
     }
 }
 
-void FastScanner::resume(const scanstate& state, const std::array<std::uint8_t, 64>& history) {
+void FastScanner::resume(const scanstate& state, const History& history) {
     state_ = state;
     std::memcpy(buffer_.data(), history.data(), kHistory);
 }

@@ -1,7 +1,6 @@
 // The block scan of one file fed through a fixed buffer, in the fastest variant available.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,13 +42,13 @@ public:
     void finish();
     // Goes on from `state`, with `history` the 64 bytes before the next
     // piece (zeros before the file's start).
-    void resume(const scanstate& state, const std::array<std::uint8_t, 64>& history);
+    void resume(const scanstate& state, const History& history);
 
     const scanstate& state() const { return state_; }
 
 private:
-    // Bytes of history kept before space(), and readable slack after it.
-    static constexpr std::size_t kHistory = 64;
+    // History kept before space(), and readable slack after it.
+    static constexpr std::size_t kHistory = kHistoryBytes;
     static constexpr std::size_t kSlack = 64;
 
     scanstate state_;

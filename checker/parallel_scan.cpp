@@ -13,9 +13,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 #include <thread>
-#include <vector>
 
 #include "chunk_ring.h"
 #include "event_rules.h"
@@ -32,9 +31,6 @@ unsigned processors() {
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
-
-constexpr std::size_t kHistory = 64;
-using History = std::array<std::uint8_t, kHistory>;
 
 // The rest of the file, in order, from `offset` on.
 bool scan_rest(PositionalSource& in, std::uint64_t offset, const scanstate& s,

@@ -12,11 +12,9 @@ void Sink::put_number(std::int64_t value, int width) {
     const std::string_view number(digits, static_cast<std::size_t>(end - digits));
     // As printf's "%0*d": the sign counts in the width.
     const bool negative = value < 0;
-    std::string padding;
-    if (negative) padding.push_back('-');
+    if (negative) text_.push_back('-');
     const int length = static_cast<int>(number.size());
-    if (length < width) padding.append(static_cast<std::size_t>(width - length), '0');
-    put(padding);
+    if (length < width) text_.append(static_cast<std::size_t>(width - length), '0');
     put(number.substr(negative ? 1 : 0));
 }
 

@@ -18,7 +18,8 @@ namespace tolven {
 // kept as numbers and shown later, moved by that line (replay). It also
 // keeps the events the collecting pass of the block scan finds, each with
 // its line, in order with the messages. It keeps at most `cap` bytes and
-// then notes that it overflowed.
+// then notes that it overflowed. Only missing-quote messages go into it,
+// never put_number, whose padding the cap would not count.
 class Sink {
 public:
     struct Deferred {
@@ -33,6 +34,7 @@ public:
 
     explicit Sink(std::FILE* to = nullptr) : to_(to) {}
     explicit Sink(Deferred deferred)
+        // An event takes five bytes: its character and its line.
         : to_(nullptr), cap_(deferred.cap), event_cap_(deferred.cap / 5), deferred_(true) {}
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
