@@ -101,6 +101,10 @@ bool scanfile(Source& stream, scanstate& state, Sink& out) {
         if (worth_parallel(at->size(), plan)) return scan_parallel(*at, state, out, plan);
     }
     FastScanner scanner(state.analyze, out);
+    return scan_to_end(scanner, stream, state);
+}
+
+bool scan_to_end(FastScanner& scanner, Source& stream, scanstate& state) {
     for (;;) {
         const std::span<std::uint8_t> space = scanner.space();
         const std::size_t got = stream.read(space.data(), space.size());

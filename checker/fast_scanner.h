@@ -58,6 +58,10 @@ private:
     std::vector<std::uint8_t> buffer_;
 };
 
+// Feeds `scanner` from `stream` to its end and finishes it, leaving its
+// state in `state`; false, as scanfile.
+bool scan_to_end(FastScanner& scanner, Source& stream, scanstate& state);
+
 // The scan of one open stream from its start to its end, with `state`
 // reset first (only `analyze` carries over). Messages go to `out` as they
 // arise; `state` is left as the end of the file finds it. False when a read

@@ -32,25 +32,34 @@ unsigned processors() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The file read in order from `offset` on.
+class ReadOn : public Source {
+public:
+    ReadOn(PositionalSource& in, std::uint64_t offset) : in_(in), offset_(offset) {}
+    std::size_t read(std::uint8_t* into, std::size_t room) override {
+        const std::ptrdiff_t got = failed_ ? 0 : in_.read_at(into, room, offset_);
+        if (got < 0) {
+            failed_ = true;
+            return 0;
+        }
+        offset_ += static_cast<std::uint64_t>(got);
+        return static_cast<std::size_t>(got);
+    }
+    bool failed() const override { return failed_; }
+
+private:
+    PositionalSource& in_;
+    std::uint64_t offset_;
+    bool failed_ = false;
+};
+
 // The rest of the file, in order, from `offset` on.
 bool scan_rest(PositionalSource& in, std::uint64_t offset, const scanstate& s,
                const History& history, scanstate& state, Sink& out, Isa isa) {
     FastScanner scanner(s.analyze, out, isa);
     scanner.resume(s, history);
-    for (;;) {
-        const std::span<std::uint8_t> space = scanner.space();
-        const std::ptrdiff_t got = in.read_at(space.data(), space.size(), offset);
-        if (got < 0) {
-            state = scanner.state();
-            return false;
-        }
-        if (got == 0) break;
-        scanner.scan(static_cast<std::size_t>(got));
-        offset += static_cast<std::uint64_t>(got);
-    }
-    scanner.finish();
-    state = scanner.state();
-    return true;
+    ReadOn rest(in, offset);
+    return scan_to_end(scanner, rest, state);
 }
 
 struct ScanWork {
