@@ -3,7 +3,7 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS zenfold_order_terminal zenfold_demo_terminal EXPORT zenfoldTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zenfold ${PROJECT_SOURCE_DIR}/include/pc
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zenfold
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT zenfoldTargets NAMESPACE zenfold::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zenfold)

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "demo/demo.h"
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pcserv.h"
 #include "zenfold/screen.h"
 

@@ -2,8 +2,8 @@
 #include "demo/demo.h"
 #include "demo/text_screen.h"
 #include "demo/tune.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/console.h"
 
 namespace demo {
 namespace {

@@ -3,7 +3,7 @@
 // a key (delay would read it).
 #include "demo/tune.h"
 
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pcserv.h"
 
 namespace demo {

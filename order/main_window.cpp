@@ -2,7 +2,7 @@
 
 #include "order/info_texts.h"
 #include "order/window_failure.h"
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/screen.h"
 
 namespace order {

@@ -1,6 +1,6 @@
 // BIOS int 05h: the text screen to the printer.
 #include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
 

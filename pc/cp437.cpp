@@ -1,5 +1,5 @@
 // Code page 437 and Unicode, both ways.
-#include "pc/cp437.h"
+#include "zenfold/pc/cp437.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "pc/services.h"
+#include "zenfold/pc/services.h"
 
 namespace pc {
 namespace {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "pc/audio/speaker_event.h"
-#include "pc/services.h"
-#include "pc/text_screen.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
 

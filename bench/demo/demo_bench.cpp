@@ -19,8 +19,8 @@
 
 #include "bench/common/pty.h"
 #include "demo/demo_main.h"
-#include "pc/cp437.h"
 #include "terminal/pty_screen.h"
+#include "zenfold/pc/cp437.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "pc/headless.h"
 #include "pc/render/pdf_pages.h"
 #include "pc/render/pdf_printer.h"
 #include "pc/render/screen_image.h"
+#include "zenfold/pc/headless.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 #include "common/module_reset.h"
 #include "panel_side.h"
-#include "pc/headless.h"
+#include "zenfold/pc/headless.h"
 #include "zenfold/screen.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <cstring>
 
 #include "bench/common/pty.h"
-#include "pc/cp437.h"
 #include "pc/machine.h"
 #include "pc/terminal/terminal.h"
 #include "terminal/pty_screen.h"
+#include "zenfold/pc/cp437.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Hiding the hardware cursor by parking it below the screen.
 #pragma once
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/screen.h"
 
 namespace zf::internal {

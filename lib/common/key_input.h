@@ -1,8 +1,8 @@
 // Reading one key whole, and the highlight-bar loop that the pick list and
 // the menus share.
 #pragma once
-#include "pc/keys.h"
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/keys.h"
 
 namespace zf::internal {
 

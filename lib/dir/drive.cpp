@@ -1,6 +1,6 @@
 // The current drive.
-#include "pc/services.h"
 #include "zenfold/dir.h"
+#include "zenfold/pc/services.h"
 
 namespace zf {
 

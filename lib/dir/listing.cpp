@@ -2,9 +2,9 @@
 // a time.
 #include <cstdio>
 
-#include "pc/keys.h"
-#include "pc/services.h"
 #include "zenfold/dir.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/keys.h"
 #include "zenfold/screen.h"
 
 namespace zf {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "pc/services.h"
 #include "zenfold/dir.h"
+#include "zenfold/pc/services.h"
 
 namespace zf {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "input/cursor_bios.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf {

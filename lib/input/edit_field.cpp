@@ -6,9 +6,9 @@
 #include "common/module_reset.h"
 #include "input/field_draw.h"
 #include "input/field_look.h"
-#include "pc/keys.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/keys.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf {

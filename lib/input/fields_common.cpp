@@ -4,9 +4,9 @@
 
 #include "input/field_draw.h"
 #include "input/field_look.h"
-#include "pc/keys.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/keys.h"
 #include "zenfold/screen.h"
 
 namespace zf::field {

@@ -6,8 +6,8 @@
 #include "common/cursor_park.h"
 #include "common/key_input.h"
 #include "common/module_reset.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf {

@@ -1,8 +1,8 @@
 // One copy of the whole text screen, kept from scrsave to scrrestore.
 #include "common/module_reset.h"
-#include "pc/services.h"
-#include "pc/text_screen.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/screen.h"
 
 namespace zf {

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "input/field_draw.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/services.h"
 
 namespace zf {
 

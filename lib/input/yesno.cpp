@@ -1,8 +1,8 @@
 // One-key yes/no answers in a three-character field inside a window.
 #include "input/field_draw.h"
 #include "input/field_look.h"
-#include "pc/keys.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/keys.h"
 #include "zenfold/screen.h"
 
 namespace zf {

@@ -7,8 +7,8 @@
 
 #include "common/key_input.h"
 #include "common/module_reset.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 #include "zenfold/screen.h"
 

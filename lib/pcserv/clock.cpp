@@ -3,7 +3,8 @@
 
 #include "common/key_input.h"
 #include "common/module_reset.h"
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 
 namespace zf {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "pc/services.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 
 namespace zf {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "common/module_reset.h"
-#include "pc/services.h"
 #include "pcserv/tone_queue.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 
 namespace zf {

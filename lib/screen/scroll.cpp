@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/services.h"
-#include "pc/text_screen.h"
 #include "screen/wintable.h"
+#include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/screen.h"
 
 namespace zf {

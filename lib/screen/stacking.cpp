@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "common/cursor_park.h"
-#include "pc/services.h"
-#include "pc/text_screen.h"
 #include "screen/wintable.h"
+#include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/screen.h"
 
 namespace zf {

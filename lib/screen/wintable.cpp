@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/module_reset.h"
-#include "pc/services.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace zf::scr {
 

@@ -1,11 +1,11 @@
 // The Headless calls: the test's hold on the headless host and the machine.
-#include "pc/headless.h"
+#include "zenfold/pc/headless.h"
 
-#include "pc/cp437.h"
 #include "pc/headless/headless_host.h"
 #include "pc/heap.h"
 #include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "zenfold/pc/cp437.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
 namespace {
@@ -49,6 +49,18 @@ Cell Headless::cell(int row, int col) const {
 std::string Headless::row_text(int row) const {
     std::string s;
     for (int c = 0; c < kScreenColumns; ++c) append_utf8(s, cp437_to_unicode(cell(row, c).ch));
+    return s;
+}
+
+std::string Headless::screen_text(int top, int left, int bottom, int right) const {
+    if (top < 0 || left < 0 || bottom >= kScreenRows || right >= kScreenColumns || top > bottom ||
+        left > right)
+        throw std::out_of_range("screen_text: the rectangle is not on the screen");
+    std::string s;
+    for (int r = top; r <= bottom; ++r) {
+        if (r > top) s += '\n';
+        for (int c = left; c <= right; ++c) append_utf8(s, cp437_to_unicode(cell(r, c).ch));
+    }
     return s;
 }
 

@@ -2,8 +2,8 @@
 // so that tests listen to the same samples on every run.
 #include <stdexcept>
 
-#include "pc/headless.h"
 #include "pc/headless/headless_host.h"
+#include "zenfold/pc/headless.h"
 
 namespace pc {
 namespace {

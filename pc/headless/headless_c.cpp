@@ -1,6 +1,6 @@
 // The headless host for C callers: thin calls into pc::headless(). Only
 // allocation can throw here; it ends the program rather than unwind into C.
-#include "pc/headless_c.h"
+#include "zenfold/pc/headless_c.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <exception>
 #include <string>
 
-#include "pc/headless.h"
-#include "pc/text_screen.h"
+#include "zenfold/pc/headless.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace {
 

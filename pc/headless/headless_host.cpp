@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "pc/headless.h"
+#include "zenfold/pc/headless.h"
 
 namespace pc {
 namespace {

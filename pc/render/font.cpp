@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "pc/cp437.h"
 #include "pc/render/cell_shapes.h"
+#include "zenfold/pc/cp437.h"
 
 namespace pc::render {
 namespace {

@@ -1,8 +1,8 @@
 // The headless host's screenshot: the machine's screen as the renderer
 // draws it.
-#include "pc/headless.h"
 #include "pc/machine.h"
 #include "pc/render/screen_image.h"
+#include "zenfold/pc/headless.h"
 
 namespace pc {
 

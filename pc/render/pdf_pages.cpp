@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/cp437.h"
 #include "pc/render/cell_shapes.h"
 #include "pc/render/font.h"
+#include "zenfold/pc/cp437.h"
 
 namespace pc::render {
 namespace {

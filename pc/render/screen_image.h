@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc::render {
 

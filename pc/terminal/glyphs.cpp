@@ -5,7 +5,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "pc/cp437.h"
+#include "zenfold/pc/cp437.h"
 
 namespace pc::term {
 namespace {

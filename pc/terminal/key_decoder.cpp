@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/keys.h"
+#include "zenfold/pc/cp437.h"
+#include "zenfold/pc/keys.h"
 
 namespace pc::term {
 namespace {

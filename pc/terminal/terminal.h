@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc::term {
 

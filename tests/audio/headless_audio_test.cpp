@@ -1,15 +1,15 @@
 // The library's sounds as the headless host records them: deterministic
 // samples in virtual program time.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <algorithm>
 
 #include "audio/measure.h"
 #include "common/temp_dir.h"
 #include "pc/audio/synth.h"
-#include "pc/services.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pcserv.h"
 
 namespace {

@@ -1,11 +1,11 @@
 /* The library from C on the headless host: each group of <zenfold/c.h>
  * once. With the argument "dry" it waits for a key that never comes, which
  * must end the program with a message and status 1. */
-#include <pc/headless_c.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <zenfold/c.h>
+#include <zenfold/pc/headless_c.h>
 
 static int failures;
 

@@ -1,8 +1,8 @@
 /* The C example run on the headless host: a name typed, the second size
  * chosen, one line printed, and the screen left as it was. */
-#include <pc/headless_c.h>
 #include <stdio.h>
 #include <string.h>
+#include <zenfold/pc/headless_c.h>
 
 int c_tour_main(void);
 

@@ -1,7 +1,7 @@
 /* Compiles the C headers with every bare name of the compatibility header:
  * each one must name a declared routine. Built as C99, C11 and C++. */
-#include <pc/headless_c.h>
 #include <zenfold/compat.h>
+#include <zenfold/pc/headless_c.h>
 
 typedef void (*Routine)(void);
 

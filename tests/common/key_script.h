@@ -1,7 +1,7 @@
 // Scripted keys for the field, pick-list and menu tests.
 #pragma once
-#include <pc/headless.h>
-#include <pc/keys.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/keys.h>
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "common/module_reset.h"
-#include "pc/headless.h"
+#include "zenfold/pc/headless.h"
 
 // Weak, so that programs without the machine or the library (the checker's
 // and the extractor's) link this main too; the reset of a part that is not

@@ -2,7 +2,7 @@
 // must show whenever the main menu waits, built cell by cell.
 #pragma once
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <array>
 #include <cstdio>

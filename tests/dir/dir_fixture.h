@@ -1,7 +1,7 @@
 // A scratch directory standing in for drive C:, with files made on demand.
 #pragma once
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <cstdio>
 #include <filesystem>

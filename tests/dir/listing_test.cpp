@@ -1,6 +1,6 @@
 // The listing window: layout, paging and the keys that turn pages and close.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <ostream>
 #include <string>

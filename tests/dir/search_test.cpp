@@ -1,7 +1,7 @@
 // The current drive and DOS file searches through a find-data block.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/services.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/services.h>
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 // character that differ from the window's own.
 #pragma once
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 #include <utility>

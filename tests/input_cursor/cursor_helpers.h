@@ -1,6 +1,6 @@
 // Placing the cursor straight through the BIOS, independent of the library.
 #pragma once
-#include "pc/services.h"
+#include "zenfold/pc/services.h"
 
 inline void place_cursor(int row, int col) {
     pc::Regs r;

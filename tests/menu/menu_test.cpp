@@ -1,7 +1,7 @@
 #include "zenfold/menu.h"
 
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 #include <vector>

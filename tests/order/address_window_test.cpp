@@ -3,7 +3,7 @@
 #include "order/address_window.h"
 
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The date: the system's when it is 1988 or later and confirmed, else
 // typed as month/day/year, with the parts not typed kept.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 

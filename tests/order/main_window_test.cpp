@@ -3,7 +3,7 @@
 #include "order/main_window.h"
 
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 

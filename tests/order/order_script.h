@@ -1,6 +1,6 @@
 // Scripted keys and whole orders for the order program's tests.
 #pragma once
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "order/pick_lists.h"
 
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 // Whole orders from the first key to the restored screen, with the printed
 // page compared byte for byte.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/services.h>
+#include <zenfold/pc/console.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/services.h>
 
 namespace {
 

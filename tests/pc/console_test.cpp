@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/services.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/services.h>
+
+#include <array>
 
 namespace {
 
@@ -52,6 +54,19 @@ TEST(PcConsole, WrapsAndScrollsAtTheBottom) {
     con("\n");
     EXPECT_EQ(h.cell(23, 0).ch, 'y');
     EXPECT_EQ(h.row_text(24), std::string(80, ' '));
+}
+
+TEST(PcHeadlessScreenText, RectangleAsTheReaderSeesIt) {
+    auto& h = pc::headless();
+    at(3, 10);
+    con("\xDA\xC4\xBF");
+    at(4, 10);
+    con("\xB3x\xB3");
+    EXPECT_EQ(h.screen_text(3, 10, 4, 12), "┌─┐\n│x│");
+    EXPECT_EQ(h.screen_text(24, 79, 24, 79), " ");
+    for (auto [t, l, b, r] :
+         {std::array{-1, 0, 0, 0}, {0, 0, 25, 0}, {0, 0, 0, 80}, {4, 0, 3, 0}, {0, 5, 0, 4}})
+        EXPECT_THROW(h.screen_text(t, l, b, r), std::out_of_range) << t << l << b << r;
 }
 
 }  // namespace

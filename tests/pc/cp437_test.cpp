@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <pc/cp437.h>
+#include <zenfold/pc/cp437.h>
 
 namespace {
 

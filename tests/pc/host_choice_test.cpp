@@ -1,8 +1,9 @@
 // Which host the machine runs on (the one the link provides until a program
 // installs another, and never none), and the headless host's reset.
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/services.h>
+#include <zenfold/pc/console.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/services.h>
 
 #include <stdexcept>
 #include <utility>

@@ -1,10 +1,10 @@
 // DOS file search (find first, find next) over the host directory of drive C:.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/services.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/services.h>
 
 #include <array>
 #include <cstdint>

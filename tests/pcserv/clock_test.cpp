@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <pc/headless.h>
-#include <pc/keys.h>
+#include <zenfold/pc/headless.h>
+#include <zenfold/pc/keys.h>
 
 #include "zenfold/pcserv.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include <utility>
 #include <vector>
 
-#include "pc/services.h"
 #include "pcserv/tone_queue.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 
 namespace {

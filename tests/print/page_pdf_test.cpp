@@ -10,9 +10,9 @@
 #include "common/temp_dir.h"
 #include "order/order_record.h"
 #include "order/printed_pages.h"
-#include "pc/headless.h"
 #include "pc/render/pdf_pages.h"
 #include "print/pdf_words.h"
+#include "zenfold/pc/headless.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "common/temp_dir.h"
-#include "pc/headless.h"
 #include "pc/render/pdf_pages.h"
 #include "print/pdf_words.h"
+#include "zenfold/pc/headless.h"
 #include "zenfold/pcserv.h"
 
 namespace {

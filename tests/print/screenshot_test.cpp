@@ -6,8 +6,8 @@
 #include <set>
 
 #include "common/temp_dir.h"
-#include "pc/headless.h"
-#include "pc/services.h"
+#include "zenfold/pc/headless.h"
+#include "zenfold/pc/services.h"
 
 namespace {
 

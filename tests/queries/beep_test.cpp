@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 
 #include "input/field_look.h"
 #include "zenfold/input.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "pc/headless.h"
 #include "pc/machine.h"
 #include "screen/wintable.h"
+#include "zenfold/pc/headless.h"
 #include "zenfold/screen.h"
 
 namespace screentest {

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "pc/cp437.h"
 #include "pc/terminal/terminal.h"
 #include "terminal/pty_screen.h"
+#include "zenfold/pc/cp437.h"
 
 namespace {
 

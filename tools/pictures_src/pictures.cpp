@@ -13,11 +13,11 @@
 
 #include "demo/demo_main.h"
 #include "order/order_main.h"
-#include "pc/headless.h"
 #include "pc/render/page_layout.h"
 #include "pc/render/pdf_pages.h"
 #include "picture_host.h"
 #include "tests/order/order_script.h"
+#include "zenfold/pc/headless.h"
 
 namespace {
 

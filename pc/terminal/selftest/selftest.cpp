@@ -5,7 +5,8 @@
 #include <string>
 
 #include "pc/machine.h"
-#include "pc/services.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
 
 namespace {
 

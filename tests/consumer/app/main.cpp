@@ -1,5 +1,5 @@
 // Opens a window on the headless machine and checks what it drew.
-#include <pc/headless.h>
+#include <zenfold/pc/headless.h>
 #include <zenfold/zenfold.h>
 
 int main() {

@@ -1,6 +1,6 @@
 /* Opens a window on the headless machine and checks what it drew. */
-#include <pc/headless_c.h>
 #include <zenfold/c.h>
+#include <zenfold/pc/headless_c.h>
 
 int main(void) {
     int w, drawn;

@@ -1,11 +1,12 @@
 // The services of the emulated PC that the library and its programs call:
 // software interrupts with registers, video memory by segment, I/O ports,
-// the interrupt flag, and the C library's console and heap as DOS gives them.
+// the interrupt flag, and the C library's heap as DOS gives it. The console
+// routines are in console.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-#include "pc/text_screen.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
 
@@ -110,16 +111,6 @@ inline void disable() {
 inline void enable() {
     detail::fast_ports.interrupts = true;
 }
-
-// The C library's unbuffered console input without echo: an extended key
-// reads as 0 and then its scan code.
-int getch();
-// Key-waiting test; an idle host may sleep a few milliseconds in it.
-int kbhit();
-
-// The C library's standard output, one byte: the DOS console while
-// standard output is the terminal, otherwise the redirected stream.
-void stdout_putc(int ch);
 
 // The C library's heap. Blocks are malloc'ed, so std::free releases them.
 void* halloc(std::size_t bytes);

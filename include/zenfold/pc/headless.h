@@ -28,8 +28,12 @@ public:
     void wait(int ms);  // the next queued key arrives ms of program time after the key before it
     Cell cell(int row, int col) const;
     std::string row_text(int row) const;  // the 80 characters of a row, CP437 shown as UTF-8
-    std::string dump() const;             // the whole screen as text, for failure messages
-    std::pair<int, int> cursor() const;   // row, col as the BIOS reports them
+    // The rectangle from (top, left) to (bottom, right), corners included,
+    // as a reader sees it: CP437 shown as UTF-8, one line a row, lines
+    // joined by '\n'. Throws std::out_of_range when it is not on the screen.
+    std::string screen_text(int top, int left, int bottom, int right) const;
+    std::string dump() const;            // the whole screen as text, for failure messages
+    std::pair<int, int> cursor() const;  // row, col as the BIOS reports them
     bool cursor_visible() const;
     void set_mode(int mode);  // 3 or 7; before the library's first look
     void set_time(int year, int month, int day, int hour, int minute, int second,
