@@ -26,7 +26,6 @@ void line_feed(Machine& m) {
 
 void console_out(std::uint8_t ch) {
     Machine& m = machine();
-    m.console_log += static_cast<char>(ch);
     switch (ch) {
         case '\r':
             video_cursor().col = 0;
@@ -38,8 +37,6 @@ void console_out(std::uint8_t ch) {
             if (video_cursor().col > 0) --video_cursor().col;
             break;
         case 7:
-            ++m.bells;
-            host().bell();
             break;
         default:
             if (video_cursor().col >= kScreenColumns) {
@@ -54,6 +51,7 @@ void console_out(std::uint8_t ch) {
             }
             break;
     }
+    host().console_byte(ch);
 }
 
 }  // namespace pc

@@ -4,52 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "pc/audio/speaker_event.h"
+#include "pc/host.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc {
-
-struct DateTime {
-    int year, month, day, hour, minute, second;
-    int micros;  // within the second
-};
-
-// What connects the machine to the world. One host is installed at a time.
-class Host {
-public:
-    virtual ~Host() = default;
-    // Program time in microseconds since the host started.
-    virtual std::int64_t now_us() = 0;
-    // The local date and time at program time `us`.
-    virtual DateTime clock_at(std::int64_t us) = 0;
-    // A key byte is waiting. May present the screen, and may sleep (or,
-    // headless, let program time pass) a little when none is waiting.
-    virtual bool key_waiting() = 0;
-    // The next key byte; blocks (presenting first) until there is one.
-    virtual int read_key() = 0;
-    // The console rang the bell.
-    virtual void bell() {}
-    // The speaker started sounding at centi_hz (> 0) or fell silent (0).
-    virtual void speaker(long centi_hz) { (void)centi_hz; }
-    // A write changed channel 2's count or the speaker bits of port 61h:
-    // what the host's audio renders from.
-    virtual void speaker_event(const audio::SpeakerEvent& e) { (void)e; }
-    // One byte to the printer device.
-    virtual void printer(std::uint8_t byte) = 0;
-    // Whether the program's standard output is the terminal.
-    virtual bool stdout_is_console() = 0;
-    // A byte of redirected standard output.
-    virtual void stdout_byte(std::uint8_t byte) = 0;
-    // The directory drive C: stands for.
-    virtual std::string drive_c() = 0;
-    // The BIOS video mode the display starts in: 3, or 7 for a monochrome one.
-    virtual int video_mode() { return 3; }
-};
 
 struct Machine {
     static constexpr int kCells = kScreenColumns * kScreenRows;
@@ -69,18 +31,14 @@ struct Machine {
     std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
 
     // Speaker: the latest port event (divisor and 61h bits, in program
-    // microseconds), the sounding frequency (centi-Hz, 0 silent) and its log.
+    // microseconds). What it sounded is the host's to keep.
     audio::SpeakerEvent speaker_last{};
-    long sounding = 0;
-    std::vector<std::pair<long, long>> speaker_log;  // (program ms, centi-Hz)
 
     // Clock: the date of the last BIOS tick read, for the midnight flag.
     int last_tick_ymd = -1;
 
     // DOS.
     std::uint8_t* dta = nullptr;
-    int bells = 0;
-    std::string console_log;  // every byte DOS console output was given
 
     bool video_on() const { return mode == 7 || (mode_ctl & 0x08) != 0; }
 };
@@ -117,7 +75,7 @@ void install_host(std::unique_ptr<Host> h);
 std::unique_ptr<Host> make_default_host();
 
 // Machine internals that services share.
-void speaker_update();                     // stamp a speaker event, recompute sounding
+void speaker_update();                     // stamp a speaker event when the speaker changed
 void console_out(std::uint8_t ch);         // DOS function 06h output
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
 void dos_find_first(Regs& r);              // 4Eh

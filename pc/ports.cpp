@@ -9,22 +9,11 @@ void speaker_update() {
     audio::SpeakerEvent e;
     e.divisor = m.divisor;
     e.bits = m.port61 & (audio::kGateBit | audio::kDataBit);
-    long now = 0;
-    if (e.bits == (audio::kGateBit | audio::kDataBit))
-        now = 119318000L / (m.divisor ? m.divisor : 65536);
-    const bool changed = e.divisor != m.speaker_last.divisor || e.bits != m.speaker_last.bits;
-    if (!changed && now == m.sounding) return;
+    if (e.divisor == m.speaker_last.divisor && e.bits == m.speaker_last.bits) return;
     Host& h = host();
-    // One reading of the clock for both, so the log and the audio agree.
     e.us = h.now_us();
-    if (changed) {
-        m.speaker_last = e;
-        h.speaker_event(e);
-    }
-    if (now == m.sounding) return;
-    m.sounding = now;
-    m.speaker_log.emplace_back(static_cast<long>(e.us / 1000), now);
-    h.speaker(now);
+    m.speaker_last = e;
+    h.speaker_event(e);
 }
 
 namespace detail {

@@ -88,7 +88,8 @@ void ScreenshotRender(benchmark::State& state) {
     fill_screen();
     const auto vram = pc::headless().vram();
     pc::render::ScreenView v;
-    v.cells = vram.data();
+    v.picture = pc::screen_picture();
+    v.picture.cells = vram.data();
     std::string why;
     for (auto _ : state) {
         cairo_surface_t* s = pc::render::render_screen(v, &why);

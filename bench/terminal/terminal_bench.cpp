@@ -36,14 +36,14 @@ struct Session {
             vram[2 * i] = static_cast<std::uint8_t>('A' + i % 26);
             vram[2 * i + 1] = static_cast<std::uint8_t>(i % 128);
         }
-        frame.vram = vram.data();
+        frame.cells = vram.data();
         term->present(frame);
         pty.settle();
     }
     zftest::Pty pty;
     std::unique_ptr<pc::term::Terminal> term;
     std::array<std::uint8_t, 4000> vram{};
-    pc::term::Frame frame;
+    pc::ScreenPicture frame;
 };
 
 void report_bytes(benchmark::State& state, Session& s) {

@@ -17,4 +17,11 @@ struct SpeakerEvent {
     friend bool operator==(const SpeakerEvent&, const SpeakerEvent&) = default;
 };
 
+// The frequency the speaker sounds at after `e`, in centi-Hz; 0 when silent
+// (gate or data bit off).
+inline long sounding_centi_hz(const SpeakerEvent& e) {
+    if (e.bits != (kGateBit | kDataBit)) return 0;
+    return kPitHz * 100 / (e.divisor ? e.divisor : 65536);
+}
+
 }  // namespace pc::audio

@@ -99,7 +99,7 @@ std::string Headless::printed() const {
 }
 
 std::vector<std::pair<long, long>> Headless::speaker_log() const {
-    return machine().speaker_log;
+    return active().speaker_log;
 }
 
 void Headless::reset() {
@@ -128,11 +128,11 @@ std::string Headless::stdout_text() const {
 }
 
 std::string Headless::console_text() const {
-    return machine().console_log;
+    return active().console_text;
 }
 
 int Headless::bells() const {
-    return machine().bells;
+    return active().bells;
 }
 
 void Headless::fill(unsigned char ch, unsigned char attr) {

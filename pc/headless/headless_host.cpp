@@ -87,6 +87,14 @@ int HeadlessHost::read_key() {
     return b;
 }
 
+void HeadlessHost::speaker_event(const audio::SpeakerEvent& e) {
+    if (recorder) recorder->event(e);
+    const long now = audio::sounding_centi_hz(e);
+    if (now == sounding) return;
+    sounding = now;
+    speaker_log.emplace_back(static_cast<long>(e.us / 1000), now);
+}
+
 void HeadlessHost::present() {
     if (machine().video_on()) ++frames;
 }

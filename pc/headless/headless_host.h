@@ -5,6 +5,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pc/audio/recorder.h"
 #include "pc/machine.h"
@@ -24,9 +26,11 @@ public:
     bool stdout_is_console() override { return stdout_console; }
     void stdout_byte(std::uint8_t byte) override { stdout_text += static_cast<char>(byte); }
     std::string drive_c() override { return drive; }
-    void speaker_event(const audio::SpeakerEvent& e) override {
-        if (recorder) recorder->event(e);
+    void console_byte(std::uint8_t byte) override {
+        console_text += static_cast<char>(byte);
+        bells += byte == 7;
     }
+    void speaker_event(const audio::SpeakerEvent& e) override;
 
     // Queues a key byte, arriving `pending_wait` after the key before it.
     void push(int byte);
@@ -41,6 +45,12 @@ public:
     std::int64_t last_read = 0;  // when the last key was read
     std::int64_t base_us;        // the wall-clock time at program time 0
     std::string printed, stdout_text, drive;
+    // What the tests read back; only this host keeps them, as they grow
+    // for the whole run.
+    std::string console_text;  // every byte DOS console output was given
+    int bells = 0;
+    std::vector<std::pair<long, long>> speaker_log;  // (program ms, centi-Hz; 0 silent)
+    long sounding = 0;
     bool stdout_console = true;
     int frames = 0;
     std::unique_ptr<audio::Recorder> recorder;  // while record_audio captures

@@ -14,7 +14,18 @@ constexpr std::uint32_t kVga[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
-constexpr std::uint32_t kBlack = 0x000000, kNormal = 0xAAAAAA, kBright = 0xFFFFFF;
+
+// A cell's colours in one frame: a blinking character is hidden in frame 1.
+struct Colours {
+    std::uint32_t fg, bg;  // 0xRRGGBB
+    bool underline;
+};
+Colours colours(const ScreenPicture& p, std::uint8_t attr, int frame) {
+    const CellLook look = cell_look(p.mode, attr, p.blink);
+    Colours c{kVga[look.fg], kVga[look.bg], look.underline};
+    if (look.blink && frame % 2 == 1) c.fg = c.bg, c.underline = false;
+    return c;
+}
 
 void set_colour(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
@@ -28,28 +39,12 @@ constexpr ShapeStyle kPixelLines{1, 2, true};
 
 }  // namespace
 
-Colours cell_colours(int mode, std::uint8_t attr, bool blink, int frame) {
-    const bool blinking = blink && (attr & 0x80);
-    const bool bright_bg = !blink && (attr & 0x80);
-    Colours c{};
-    if (mode == 7) {
-        // A monochrome display knows blank, reverse, underlined and normal.
-        const int fg = attr & 7, bg = (attr >> 4) & 7;
-        if (fg == 0 && bg == 0) {
-            c = {kBlack, kBlack, false};
-        } else if (fg == 0 && bg == 7) {
-            c = {kBlack, bright_bg ? kBright : kNormal, false};
-        } else {
-            c = {(attr & 8) ? kBright : kNormal, kBlack, fg == 1 && bg == 0};
-        }
-    } else {
-        c = {kVga[attr & 0x0F], kVga[((attr >> 4) & 7) | (bright_bg ? 8 : 0)], false};
-    }
-    if (blinking && frame % 2 == 1) c.fg = c.bg, c.underline = false;
-    return c;
+std::uint32_t palette_rgb(int colour) {
+    return kVga[colour & 15];
 }
 
 cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
+    const ScreenPicture& p = v.picture;
     const Font* font = pc_font(why);
     if (!font) return nullptr;
     cairo_surface_t* surface =
@@ -68,15 +63,13 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
 
     std::vector<cairo_glyph_t> run;
     for (int row = 0; row < kScreenRows; ++row) {
-        const std::uint8_t* line = v.cells + row * kRowBytes;
+        const std::uint8_t* line = p.cells + row * kRowBytes;
         const double y = row * kCellHeight;
         // Backgrounds in runs of one colour.
         for (int col = 0; col < kScreenColumns;) {
-            const std::uint32_t bg = cell_colours(v.mode, line[col * 2 + 1], v.blink, v.frame).bg;
+            const std::uint32_t bg = colours(p, line[col * 2 + 1], v.frame).bg;
             int end = col + 1;
-            while (end < kScreenColumns &&
-                   cell_colours(v.mode, line[end * 2 + 1], v.blink, v.frame).bg == bg)
-                ++end;
+            while (end < kScreenColumns && colours(p, line[end * 2 + 1], v.frame).bg == bg) ++end;
             set_colour(cr, bg);
             cairo_rectangle(cr, col * kCellWidth, y, (end - col) * kCellWidth, kCellHeight);
             cairo_fill(cr);
@@ -84,11 +77,11 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
         }
         // Characters in runs of one foreground colour.
         for (int col = 0; col < kScreenColumns;) {
-            const Colours c = cell_colours(v.mode, line[col * 2 + 1], v.blink, v.frame);
+            const Colours c = colours(p, line[col * 2 + 1], v.frame);
             run.clear();
             int end = col;
             for (; end < kScreenColumns; ++end) {
-                const Colours e = cell_colours(v.mode, line[end * 2 + 1], v.blink, v.frame);
+                const Colours e = colours(p, line[end * 2 + 1], v.frame);
                 if (e.fg != c.fg) break;
                 const std::uint8_t ch = line[end * 2];
                 const double x = end * kCellWidth;
@@ -112,16 +105,14 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
             col = end;
         }
     }
-    if (v.cursor && v.cursor_row >= 0 && v.cursor_row < kScreenRows && v.cursor_col >= 0 &&
-        v.cursor_col < kScreenColumns && v.cursor_start <= v.cursor_end &&
-        !(v.cursor_start & 0x20)) {
+    if (v.cursor && p.cursor.visible) {
         // Scan lines of the adapter's character box, scaled to the cell.
-        const int lines = v.mode == 7 ? 14 : 8;
-        const int top = v.cursor_start * kCellHeight / lines;
-        const int bottom = std::min(kCellHeight, (v.cursor_end + 1) * kCellHeight / lines);
-        const std::uint8_t attr = v.cells[v.cursor_row * kRowBytes + v.cursor_col * 2 + 1];
-        set_colour(cr, cell_colours(v.mode, attr, false, 0).fg);
-        cairo_rectangle(cr, v.cursor_col * kCellWidth, v.cursor_row * kCellHeight + top, kCellWidth,
+        const CursorShape& c = p.cursor;
+        const int top = c.top * kCellHeight / c.lines;
+        const int bottom = (c.bottom + 1) * kCellHeight / c.lines;
+        const std::uint8_t attr = p.cells[p.cursor_row * kRowBytes + p.cursor_col * 2 + 1];
+        set_colour(cr, kVga[cell_look(p.mode, attr, false).fg]);
+        cairo_rectangle(cr, p.cursor_col * kCellWidth, p.cursor_row * kCellHeight + top, kCellWidth,
                         bottom - top);
         cairo_fill(cr);
     }

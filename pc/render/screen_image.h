@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "pc/screen_picture.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc::render {
@@ -15,22 +16,14 @@ constexpr int kCellWidth = 9, kCellHeight = 16;
 constexpr int kScreenWidth = kScreenColumns * kCellWidth, kScreenHeight = kScreenRows * kCellHeight;
 
 struct ScreenView {
-    const std::uint8_t* cells = nullptr;  // 4000 bytes: character, attribute
-    int mode = 3;                         // 7: monochrome
-    // Attribute bit 7 blinks (the adapter's default) or brightens the
-    // background. Blinking characters show in frame 0 and not in frame 1.
-    bool blink = true;
+    ScreenPicture picture;
+    // Blinking characters show in frame 0 and not in frame 1.
     int frame = 0;
     bool cursor = false;  // draw the cursor
-    int cursor_row = 0, cursor_col = 0;
-    int cursor_start = 6, cursor_end = 7;  // scan lines, as the BIOS cursor type gives them
 };
 
-struct Colours {
-    std::uint32_t fg, bg;  // 0xRRGGBB
-    bool underline;
-};
-Colours cell_colours(int mode, std::uint8_t attr, bool blink, int frame);
+// The 16-colour palette as 0xRRGGBB: the colours cell_look's numbers name.
+std::uint32_t palette_rgb(int colour);
 
 // An ARGB32 image of kScreenWidth x kScreenHeight; nullptr and why when
 // the font is missing.

@@ -3,41 +3,31 @@
 
 namespace pc::term {
 
-void style_cell(const Glyph& glyph, std::uint8_t attr, const Frame& f, Palette palette,
+void style_cell(const Glyph& glyph, std::uint8_t attr, const ScreenPicture& p, Palette palette,
                 ColourPairs& pairs, cchar_t* cell) {
     wchar_t wc[2] = {glyph.wc, 0};
     attr_t a = glyph.attrs;
-    short p = 0;
-    const bool mono = f.mode == 7 || palette == Palette::mono;
-    if (mono) {
-        int fg = attr & 7, bg = (attr >> 4) & 7;
-        if (f.mode != 7) {
-            // A colour screen on a display without colours: as monoattr.
-            if (fg == 7)
-                bg = 0;
-            else if (fg == 0 && bg == 0) {
-            } else if (fg == 0 || bg == 7)
-                fg = 0, bg = 7;
-            else
-                fg = 7, bg = 0;
-        }
-        if (fg == 0 && bg == 0) {
-            wc[0] = L' ';  // invisible
+    short pair = 0;
+    if (p.mode == 7 || palette == Palette::mono) {
+        const CellLook look =
+            cell_look(7, p.mode == 7 ? attr : monochrome_attribute(attr), p.blink);
+        if (look.fg == look.bg) {
+            wc[0] = L' ';
             a = A_NORMAL;
         } else {
-            if (fg == 0 && bg == 7)
-                a |= A_REVERSE;
-            else if (fg == 1)
-                a |= A_UNDERLINE;
-            if (attr & 0x08) a |= A_BOLD;
-            if ((attr & 0x80) && f.blink) a |= A_BLINK;
+            const bool reverse = look.bg != 0;
+            if (reverse) a |= A_REVERSE;
+            if (look.underline) a |= A_UNDERLINE;
+            if ((reverse ? look.bg : look.fg) == 15) a |= A_BOLD;
+            if (look.blink) a |= A_BLINK;
         }
     } else {
-        if ((attr & 0x80) && f.blink) a |= A_BLINK;
-        if (palette == Palette::colour8 && (attr & 0x08)) a |= A_BOLD;
-        p = pairs.pair(pairs.key(attr, f.blink), &f);
+        const CellLook look = cell_look(p.mode, attr, p.blink);
+        if (look.blink) a |= A_BLINK;
+        if (palette == Palette::colour8 && (look.fg & 8)) a |= A_BOLD;
+        pair = pairs.pair(pairs.key(look), &p);
     }
-    setcchar(cell, wc, a, p, nullptr);
+    setcchar(cell, wc, a, pair, nullptr);
 }
 
 }  // namespace pc::term

@@ -10,9 +10,10 @@
 
 namespace pc::term {
 
-// On a monochrome display (mode 7, or no colours) the attribute becomes
-// reverse, underline, bold and blink; otherwise a colour pair.
-void style_cell(const Glyph& glyph, std::uint8_t attr, const Frame& f, Palette palette,
+// The cell's look (screen_picture.h) in curses terms: on a monochrome
+// display (mode 7, or a terminal without colours) reverse, underline, bold
+// and blink; otherwise a colour pair.
+void style_cell(const Glyph& glyph, std::uint8_t attr, const ScreenPicture& p, Palette palette,
                 ColourPairs& pairs, cchar_t* cell);
 
 }  // namespace pc::term

@@ -18,14 +18,12 @@ void ColourPairs::start(Palette palette) {
     plain_ = pair(7 * 16, nullptr);
 }
 
-int ColourPairs::key(std::uint8_t attr, bool blink) const {
-    int fg = attr & 15, bg = (attr >> 4) & 7;
-    if ((attr & 0x80) && !blink) bg |= 8;
-    if (palette_ == Palette::colour8) fg &= 7, bg &= 7;
-    return fg * 16 + bg;
+int ColourPairs::key(const CellLook& look) const {
+    const int mask = palette_ == Palette::colour8 ? 7 : 15;
+    return (look.fg & mask) * 16 + (look.bg & mask);
 }
 
-short ColourPairs::pair(int key, const Frame* drawing) {
+short ColourPairs::pair(int key, const ScreenPicture* drawing) {
     if (pairs_[key]) return pairs_[key];
     short p = 0;
     if (next_ < COLOR_PAIRS && next_ < SHRT_MAX) {
@@ -34,7 +32,8 @@ short ColourPairs::pair(int key, const Frame* drawing) {
         if (!drawing) return plain_;
         std::array<bool, 256> used{};
         for (int i = 0; i < kFrameRows * kFrameCols; ++i)
-            used[this->key(drawing->vram[2 * i + 1], drawing->blink)] = true;
+            used[this->key(cell_look(drawing->mode, drawing->cells[2 * i + 1], drawing->blink))] =
+                true;
         int victim = -1;
         for (int k = 0; k < 256 && victim < 0; ++k)
             if (pairs_[k] && !used[k] && pairs_[k] != plain_) victim = k;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "pc/screen_picture.h"
 #include "pc/terminal/terminal.h"
 
 namespace pc::term {
@@ -14,11 +15,12 @@ public:
     void start(Palette palette);
     // 07h's pair (0 while colours are not started).
     short plain() const { return plain_; }
-    // The colours an attribute needs on this palette, as fg * 16 + bg.
-    int key(std::uint8_t attr, bool blink) const;
-    // The pair for a key. When all are taken, one that `drawing` (the frame
-    // being drawn, or null) does not use is redefined; failing that, 07h's.
-    short pair(int key, const Frame* drawing);
+    // The colours a look needs on this palette, as fg * 16 + bg.
+    int key(const CellLook& look) const;
+    // The pair for a key. When all are taken, one that `drawing` (the
+    // picture being drawn, or null) does not use is redefined; failing
+    // that, 07h's.
+    short pair(int key, const ScreenPicture* drawing);
 
 private:
     Palette palette_ = Palette::mono;

@@ -1,5 +1,6 @@
 // The display side of the session: sends the rows of a frame that differ
 // from what the terminal shows, then the cursor's place, visibility and shape.
+// The screen sits in the middle of a larger terminal, the rest blank.
 #include <unistd.h>
 
 #include <cstring>
@@ -16,48 +17,43 @@ void Terminal::invalidate() {
     impl_->cursor_vis = -1;
 }
 
-bool Terminal::present(const Frame& f) {
+bool Terminal::present(const ScreenPicture& p) {
     Impl& t = *impl_;
     if (!t.sp || t.small) return false;
     t.select();
-    if (f.mode != t.shown_mode || f.blink != t.shown_blink) t.valid = false;
+    if (p.mode != t.shown_mode || p.blink != t.shown_blink) t.valid = false;
 
     bool changed = false;
     cchar_t row[kFrameCols];
     for (int r = 0; r < kFrameRows; ++r) {
-        const std::uint8_t* src = f.vram + r * kFrameCols * 2;
+        const std::uint8_t* src = p.cells + r * kFrameCols * 2;
         std::uint8_t* was = t.shown.data() + r * kFrameCols * 2;
         if (t.valid && std::memcmp(src, was, kFrameCols * 2) == 0) continue;
         for (int c = 0; c < kFrameCols; ++c)
-            style_cell(t.glyphs[src[2 * c]], src[2 * c + 1], f, t.palette, t.pairs, &row[c]);
-        mvwadd_wchnstr(stdscr, r, 0, row, kFrameCols);
+            style_cell(t.glyphs[src[2 * c]], src[2 * c + 1], p, t.palette, t.pairs, &row[c]);
+        mvwadd_wchnstr(stdscr, t.top + r, t.left, row, kFrameCols);
         std::memcpy(was, src, kFrameCols * 2);
         changed = true;
     }
     t.valid = true;
-    t.shown_mode = f.mode;
-    t.shown_blink = f.blink;
+    t.shown_mode = p.mode;
+    t.shown_blink = p.blink;
 
-    const bool visible = !f.cursor_hidden && !(f.cursor_start & 0x20) && f.cursor_row >= 0 &&
-                         f.cursor_row < kFrameRows && f.cursor_col >= 0 &&
-                         f.cursor_col < kFrameCols;
-    // A cursor of at least half the cell's scan lines (8 in colour, 14 in
-    // mode 7) is a block; a start line past the end counts as one too.
-    const int height = f.mode == 7 ? 14 : 8;
-    const int start = f.cursor_start & 0x1F, end = f.cursor_end & 0x1F;
-    const bool block = start > end || (end - start + 1) * 2 >= height;
+    const CursorShape& cursor = p.cursor;
+    const bool visible = cursor.visible;
+    const bool block = cursor.block();
     const int vis = !visible ? 0 : (block && !t.shape_caps) ? 2 : 1;
     const int shape = block ? 1 : 3;  // blinking block, blinking underline
 
-    const bool moved = visible && (f.cursor_row != t.cursor_row || f.cursor_col != t.cursor_col);
+    const bool moved = visible && (p.cursor_row != t.cursor_row || p.cursor_col != t.cursor_col);
     if (!changed && vis == t.cursor_vis && !moved && (!visible || shape == t.cursor_shape))
         return false;
 
     if (vis == 0 && t.cursor_vis != 0) curs_set(0);
     if (visible) {
         leaveok(stdscr, FALSE);
-        wmove(stdscr, f.cursor_row, f.cursor_col);
-        t.cursor_row = f.cursor_row, t.cursor_col = f.cursor_col;
+        wmove(stdscr, t.top + p.cursor_row, t.left + p.cursor_col);
+        t.cursor_row = p.cursor_row, t.cursor_col = p.cursor_col;
         if (t.shape_caps && shape != t.cursor_shape) {
             // Straight to the terminal: curses has sent all it had.
             const std::string ss =

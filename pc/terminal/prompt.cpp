@@ -10,13 +10,15 @@ char Terminal::ask(const std::vector<std::string>& lines, std::string_view choic
     Impl& t = *impl_;
     t.select();
     const int n = static_cast<int>(lines.size());
-    const int bottom = std::min(LINES, kFrameRows) - 1;
+    // Over the bottom of the screen where it is shown, else of the terminal.
+    const int bottom = t.small ? LINES - 1 : t.top + kFrameRows - 1;
+    const int left = t.small ? 0 : t.left;
     for (int i = 0; i < n; ++i) {
         const int r = std::max(0, bottom - n + 1 + i);
-        wmove(stdscr, r, 0);
+        wmove(stdscr, r, left);
         wattrset(stdscr, t.palette == Palette::mono ? A_NORMAL : COLOR_PAIR(t.pairs.plain()));
         wclrtoeol(stdscr);
-        waddnstr(stdscr, lines[i].c_str(), COLS);
+        waddnstr(stdscr, lines[i].c_str(), COLS - left);
     }
     wattrset(stdscr, A_NORMAL);
     leaveok(stdscr, FALSE);

@@ -116,6 +116,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     arm_restore(impl->out_fd, have_modes ? &shell : nullptr, restore);
 
     impl->small = LINES < kFrameRows || COLS < kFrameCols;
+    impl->place();
     if (impl->small) impl->show_notice();
     return std::unique_ptr<Terminal>(new Terminal(std::move(impl)));
 }

@@ -38,7 +38,10 @@ struct Terminal::Impl : EventSource {
     int cursor_shape = -1;
     int cursor_row = -1, cursor_col = -1;
 
-    bool small = false;  // the size notice is showing
+    bool small = false;     // the size notice is showing
+    int top = 0, left = 0;  // where the screen's first cell is: centred
+    // Centres the screen in the terminal's size; true when it moved.
+    bool place();
     KeyDecoder decoder;
     std::deque<int> keys;
 

@@ -1,5 +1,6 @@
 // The notice shown instead of the PC's screen while the terminal is
-// smaller than it, and the way back once it is large enough.
+// smaller than it, the way back once it is large enough, and the
+// screen's place in the middle of a larger one.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -61,12 +62,20 @@ void Terminal::Impl::show_notice() {
     doupdate();
 }
 
+bool Terminal::Impl::place() {
+    const int t = std::max(0, (LINES - kFrameRows) / 2), l = std::max(0, (COLS - kFrameCols) / 2);
+    const bool moved = t != top || l != left;
+    top = t, left = l;
+    return moved;
+}
+
 void Terminal::Impl::on_resize() {
     const bool was_small = small;
     small = LINES < kFrameRows || COLS < kFrameCols;
     if (small) return show_notice();
-    // The terminal may have reflowed or cleared what it showed.
-    if (was_small) werase(stdscr);
+    // The terminal may have reflowed or cleared what it showed; a screen
+    // that moves leaves its old place blank.
+    if (place() || was_small) werase(stdscr);
     clearok(curscr, TRUE);
     valid = false;
     cursor_vis = -1;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/screen_picture.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc::term {
@@ -20,16 +21,6 @@ enum class Palette {
 
 // The text screen's size in character cells.
 inline constexpr int kFrameRows = kScreenRows, kFrameCols = kScreenColumns;
-
-// What the adapter would show.
-struct Frame {
-    const std::uint8_t* vram = nullptr;  // rows x cols x 2 bytes, character then attribute
-    int mode = 3;                        // 7: monochrome attributes
-    int cursor_row = 0, cursor_col = 0;
-    int cursor_start = 6, cursor_end = 7;  // scan lines; start bit 5 hides the cursor
-    bool cursor_hidden = false;
-    bool blink = true;  // attribute bit 7 blinks; otherwise it brightens the background
-};
 
 class Terminal {
 public:
@@ -62,9 +53,10 @@ public:
     int cols() const;
     bool too_small() const;  // the notice is showing instead of the screen
 
-    // Writes to the terminal what differs from the last frame; an
-    // unchanged frame writes nothing. Returns whether anything was sent.
-    bool present(const Frame& f);
+    // Writes to the terminal what differs from the last picture, centred
+    // in a terminal larger than the screen; an unchanged picture writes
+    // nothing. Returns whether anything was sent.
+    bool present(const ScreenPicture& p);
     // Forgets what the terminal shows; the next frame goes out whole.
     void invalidate();
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "pc/machine.h"
+#include "pc/screen_picture.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"
@@ -156,14 +157,15 @@ public:
         return term_->pop_key();
     }
 
-    void bell() override { ring(); }
-
-    void speaker(long centi_hz) override {
-        if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
-        sounding_ = centi_hz;
+    void console_byte(std::uint8_t byte) override {
+        if (byte == 7) ring();
     }
 
     void speaker_event(const audio::SpeakerEvent& e) override {
+        // Where tones ring the bell, each new one rings it.
+        const long centi_hz = audio::sounding_centi_hz(e);
+        if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
+        sounding_ = centi_hz;
         if (audio_) audio_->event(e);
     }
 
@@ -180,18 +182,11 @@ public:
 
 private:
     void present(bool force) {
-        Machine& m = machine();
-        if (!m.video_on()) return;
+        const ScreenPicture p = screen_picture();
+        if (!p.video_on) return;
         const std::int64_t now = now_us();
         if (!force && now - last_frame_us_ < kFrameUs) return;
-        term::Frame f;
-        f.vram = m.vram.data();
-        f.mode = m.mode;
-        f.cursor_row = video_cursor().row, f.cursor_col = video_cursor().col;
-        f.cursor_start = video_cursor().start, f.cursor_end = video_cursor().end;
-        f.cursor_hidden = cursor_hidden();
-        f.blink = (m.mode_ctl & 0x20) != 0;
-        if (term_->present(f)) last_frame_us_ = now;
+        if (term_->present(p)) last_frame_us_ = now;
     }
 
     void ring() {

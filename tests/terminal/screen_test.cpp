@@ -14,9 +14,27 @@
 
 namespace {
 
-using pc::term::Frame;
 using pc::term::Palette;
 using pc::term::Terminal;
+
+// What the adapter shows, as the registers give it.
+struct Frame {
+    const std::uint8_t* vram = nullptr;
+    int mode = 3;
+    int cursor_row = 0, cursor_col = 0;
+    int cursor_start = 6, cursor_end = 7;
+    bool blink = true;
+};
+
+pc::ScreenPicture picture(const Frame& f) {
+    pc::ScreenPicture p;
+    p.cells = f.vram;
+    p.mode = f.mode;
+    p.blink = f.blink;
+    p.cursor_row = f.cursor_row, p.cursor_col = f.cursor_col;
+    p.cursor = pc::cursor_shape(f.mode, f.cursor_row, f.cursor_col, f.cursor_start, f.cursor_end);
+    return p;
+}
 
 constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -38,8 +56,9 @@ Want want(std::uint8_t ch, std::uint8_t attr, Palette palette, const Frame& f) {
             return w;
         }
         w.reverse = fg == 0 && bg == 7;
-        w.underline = !w.reverse && fg == 1;
-        w.bold = attr & 0x08;
+        w.underline = fg == 1 && bg == 0;
+        // Intensity brightens the light part: the background of a reverse cell.
+        w.bold = w.reverse ? (attr & 0x80) && !f.blink : (attr & 0x08) != 0;
         w.blink = blink;
         return w;
     }
@@ -122,7 +141,7 @@ protected:
 
     // Presents the frame and replays what was written.
     void show(Terminal& t, zftest::Pty& pty, zftest::Emulator& emu, const Frame& f) {
-        t.present(f);
+        t.present(picture(f));
         emu.feed(pty.settle());
     }
 
@@ -220,9 +239,9 @@ TEST_F(ScreenTest, UnchangedFrameWritesNothing) {
     vram.fill(0x4E);
     Frame f;
     f.vram = vram.data();
-    EXPECT_TRUE(t->present(f));
+    EXPECT_TRUE(t->present(picture(f)));
     EXPECT_NE(pty.settle(), "");
-    EXPECT_FALSE(t->present(f));
+    EXPECT_FALSE(t->present(picture(f)));
     EXPECT_EQ(pty.settle(), "");
 }
 
@@ -265,7 +284,7 @@ TEST_F(ScreenTest, SmallTerminalShowsNoticeUntilLargeEnough) {
     for (int i = 0; i < 2000; ++i) vram[2 * i] = 'Z', vram[2 * i + 1] = 0x1F;
     Frame f;
     f.vram = vram.data();
-    EXPECT_FALSE(t->present(f));
+    EXPECT_FALSE(t->present(picture(f)));
     emu.feed(pty.settle());
     std::string text;
     for (int r = 0; r < 20; ++r) {
@@ -283,6 +302,44 @@ TEST_F(ScreenTest, SmallTerminalShowsNoticeUntilLargeEnough) {
     EXPECT_FALSE(t->too_small());
     show(*t, pty, emu, f);
     EXPECT_EQ(mismatches(emu, f, t->palette()), "");
+}
+
+// A larger terminal shows the screen in its middle, the rest blank, and
+// a resize moves it there again.
+TEST_F(ScreenTest, LargerTerminalShowsTheScreenCentred) {
+    zftest::Pty pty(31, 100);
+    zftest::Emulator emu(31, 100);
+    auto t = open(pty, "zf-256color");
+    ASSERT_TRUE(t);
+    for (int i = 0; i < 2000; ++i) vram[2 * i] = 'a' + i % 26, vram[2 * i + 1] = 0x1F;
+    Frame f;
+    f.vram = vram.data();
+    f.cursor_row = 24, f.cursor_col = 79;
+    auto check = [&](int rows, int cols, const char* what) {
+        const int top = (rows - 25) / 2, left = (cols - 80) / 2;
+        int stray = 0, wrong = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const bool inside = r >= top && r < top + 25 && c >= left && c < left + 80;
+                const char32_t g = emu.glyph(r, c);
+                if (!inside) stray += g != U' ' && g != 0;
+                if (inside)
+                    wrong += g != static_cast<char32_t>('a' + ((r - top) * 80 + c - left) % 26);
+            }
+        EXPECT_EQ(stray, 0) << what;
+        EXPECT_EQ(wrong, 0) << what;
+        EXPECT_EQ(emu.cursor().row, top + 24) << what;
+        EXPECT_EQ(emu.cursor().col, left + 79) << what;
+    };
+    show(*t, pty, emu, f);
+    check(31, 100, "first frame");
+
+    pty.resize(27, 90);
+    emu.resize(27, 90);
+    std::raise(SIGWINCH);
+    t->read_input(50);
+    show(*t, pty, emu, f);
+    check(27, 90, "after a resize");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ public:
         check();
         return inner_->read_key();
     }
-    void bell() override { inner_->bell(); }
-    void speaker(long centi_hz) override { inner_->speaker(centi_hz); }
+    void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }
+    void speaker_event(const pc::audio::SpeakerEvent& e) override { inner_->speaker_event(e); }
     void printer(std::uint8_t byte) override { inner_->printer(byte); }
     bool stdout_is_console() override { return inner_->stdout_is_console(); }
     void stdout_byte(std::uint8_t byte) override { inner_->stdout_byte(byte); }

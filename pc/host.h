@@ -1,0 +1,62 @@
+// What connects the machine to the world, in three interfaces by concern.
+// A host implements all three; a service of the machine reaches only the
+// one it needs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pc/audio/speaker_event.h"
+
+namespace pc {
+
+struct DateTime {
+    int year, month, day, hour, minute, second;
+    int micros;  // within the second
+};
+
+// Time, and the keyboard. A host shows the screen (screen_picture.h) when
+// the program looks for a key, which is when it waits for its user.
+class TimeAndInput {
+public:
+    virtual ~TimeAndInput() = default;
+    // Program time in microseconds since the host started.
+    virtual std::int64_t now_us() = 0;
+    // The local date and time at program time `us`.
+    virtual DateTime clock_at(std::int64_t us) = 0;
+    // A key byte is waiting. May present the screen, and may sleep (or,
+    // headless, let program time pass) a little when none is waiting.
+    virtual bool key_waiting() = 0;
+    // The next key byte; blocks (presenting first) until there is one.
+    virtual int read_key() = 0;
+};
+
+// The display the adapter drives.
+class Display {
+public:
+    virtual ~Display() = default;
+    // The BIOS video mode the display starts in: 3, or 7 for a monochrome one.
+    virtual int video_mode() { return 3; }
+};
+
+// The devices behind the ports and the DOS and BIOS services.
+class Devices {
+public:
+    virtual ~Devices() = default;
+    // A byte DOS console output was given, after the screen shows it; 07h
+    // rings the bell.
+    virtual void console_byte(std::uint8_t byte) { (void)byte; }
+    // A write changed channel 2's count or the speaker bits of port 61h.
+    virtual void speaker_event(const audio::SpeakerEvent& e) { (void)e; }
+    // One byte to the printer device.
+    virtual void printer(std::uint8_t byte) = 0;
+    // Whether the program's standard output is the terminal.
+    virtual bool stdout_is_console() = 0;
+    // A byte of redirected standard output.
+    virtual void stdout_byte(std::uint8_t byte) = 0;
+    // The directory drive C: stands for.
+    virtual std::string drive_c() = 0;
+};
+
+class Host : public TimeAndInput, public Display, public Devices {};
+
+}  // namespace pc

@@ -1,0 +1,67 @@
+// The adapter's picture, and how attributes and the cursor look in it.
+#include "pc/screen_picture.h"
+
+#include <algorithm>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+ScreenPicture screen_picture() {
+    const Machine& m = machine();
+    const detail::FastVideo& c = video_cursor();
+    ScreenPicture p;
+    p.cells = m.vram.data();
+    p.mode = m.mode;
+    p.video_on = m.video_on();
+    p.blink = (m.mode_ctl & 0x20) != 0;
+    p.cursor_row = c.row, p.cursor_col = c.col;
+    p.cursor = cursor_shape(m.mode, c.row, c.col, c.start, c.end);
+    return p;
+}
+
+CursorShape cursor_shape(int mode, int row, int col, int start, int end) {
+    CursorShape s;
+    s.lines = mode == 7 ? 14 : 8;
+    s.visible =
+        !(start & 0x20) && row >= 0 && row < kScreenRows && col >= 0 && col < kScreenColumns;
+    start &= 0x1F, end &= 0x1F;
+    if (start > end) {
+        s.top = 0, s.bottom = s.lines - 1;
+    } else {
+        s.top = std::min(start, s.lines - 1);
+        s.bottom = std::min(end, s.lines - 1);
+    }
+    return s;
+}
+
+CellLook cell_look(int mode, std::uint8_t attr, bool blink) {
+    const bool blinking = blink && (attr & 0x80);
+    const bool bright_bg = !blink && (attr & 0x80);
+    if (mode != 7) {
+        const int bg = ((attr >> 4) & 7) | (bright_bg ? 8 : 0);
+        return {static_cast<std::uint8_t>(attr & 0x0F), static_cast<std::uint8_t>(bg), false,
+                blinking};
+    }
+    // The monochrome display knows blank, reverse, underlined and normal;
+    // intensity brightens the light part of a normal cell only.
+    const int fg = attr & 7, bg = (attr >> 4) & 7;
+    if (fg == 0 && bg == 0) return {0, 0, false, false};
+    if (fg == 0 && bg == 7)
+        return {0, static_cast<std::uint8_t>(bright_bg ? 15 : 7), false, blinking};
+    return {static_cast<std::uint8_t>((attr & 8) ? 15 : 7), 0, fg == 1 && bg == 0, blinking};
+}
+
+std::uint8_t monochrome_attribute(std::uint8_t attr) {
+    int fg = attr & 7, bg = (attr >> 4) & 7;
+    if (fg == 7)
+        bg = 0;
+    else if (fg == 0 && bg == 0) {
+    } else if (fg == 0 || bg == 7)
+        fg = 0, bg = 7;
+    else
+        fg = 7, bg = 0;
+    return static_cast<std::uint8_t>((attr & 0x88) | bg << 4 | fg);
+}
+
+}  // namespace pc
