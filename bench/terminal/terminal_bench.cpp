@@ -2,7 +2,9 @@
 // 0 bytes, one changed cell under 40; a program polling the keyboard with
 // no key uses under 2% of a core; a key's frame is written within 10 ms; a
 // terminal that does not answer the UTF-8 probe delays the start by at most
-// 100 ms more than one in a UTF-8 locale, which is not asked.
+// 100 ms more than one in a UTF-8 locale, which is not asked; a program
+// that writes 500 MB to the console and sounds a million tones keeps its
+// resident size within a few MB of its start.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +13,8 @@
 #include <array>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "bench/common/pty.h"
@@ -196,12 +200,80 @@ void BM_KeyToFramePollingLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyToFramePollingLoop)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
+// Resident size in bytes.
+long resident_bytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+constexpr long kFloodBytes = 500L << 20;
+constexpr int kFloodTones = 1'000'000;
+
+// Writes through the DOS console and sounds tones without ever looking
+// for a key (so nothing is drawn), then writes its resident sizes to the
+// file ZENFOLD_BENCH_OUT names.
+int flood_child() {
+    pc::host();
+    const long start = resident_bytes();
+    char line[80];
+    std::memset(line, 'x', sizeof line);
+    line[79] = '\n';
+    for (long n = 0; n < kFloodBytes; n += sizeof line)
+        for (char c : line) pc::stdout_putc(c);
+    pc::outp(0x43, 0xB6);
+    for (int i = 0; i < kFloodTones; ++i) {
+        const int divisor = 1000 + i % 3000;
+        pc::outp(0x42, divisor & 0xFF);
+        pc::outp(0x42, divisor >> 8);
+        pc::outp(0x61, 0x33);
+        pc::outp(0x61, 0x30);
+    }
+    const long end = resident_bytes();
+    if (FILE* f = std::fopen(std::getenv("ZENFOLD_BENCH_OUT"), "w")) {
+        std::fprintf(f, "%ld %ld\n", start, end);
+        std::fclose(f);
+    }
+    return 0;
+}
+
+void BM_ResidentSizeAfterConsoleAndTones(benchmark::State& state) {
+    char path[] = "/tmp/zenfold-flood-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return state.SkipWithError("mkstemp");
+    close(fd);
+    setenv("ZENFOLD_BENCH_OUT", path, 1);
+    setenv("ZENFOLD_AUDIO", "off", 1);
+    for (auto _ : state) {
+        zftest::Pty pty;
+        const pid_t pid = bench::spawn_self(pty, "--flood-child", kType);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) pty.settle(50);
+        long start = 0, end = 0;
+        if (FILE* f = std::fopen(path, "r")) {
+            if (std::fscanf(f, "%ld %ld", &start, &end) != 2) start = end = 0;
+            std::fclose(f);
+        }
+        if (!end) state.SkipWithError("the child wrote no sizes");
+        state.counters["rss_start_mb"] = static_cast<double>(start) / (1 << 20);
+        state.counters["rss_end_mb"] = static_cast<double>(end) / (1 << 20);
+        state.counters["growth_mb"] = static_cast<double>(end - start) / (1 << 20);
+    }
+    unlink(path);
+    unsetenv("ZENFOLD_AUDIO");
+}
+BENCHMARK(BM_ResidentSizeAfterConsoleAndTones)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--idle-child") == 0) return idle_child();
     if (argc == 2 && std::strcmp(argv[1], "--echo-child") == 0) return echo_child(false);
     if (argc == 2 && std::strcmp(argv[1], "--poll-child") == 0) return echo_child(true);
+    if (argc == 2 && std::strcmp(argv[1], "--flood-child") == 0) return flood_child();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

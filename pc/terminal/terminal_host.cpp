@@ -174,7 +174,7 @@ public:
         term::set_exit_note(printer_->note());
     }
 
-    bool stdout_is_console() override { return isatty(1) == 1; }
+    bool stdout_is_console() override { return stdout_console_; }
 
     void stdout_byte(std::uint8_t byte) override { std::fputc(byte, stdout); }
 
@@ -200,6 +200,8 @@ private:
     std::chrono::system_clock::time_point real_start_;
     std::string cwd_;
     int tty_fd_ = -1;
+    // Asked once: the C library's standard output is one byte a call.
+    bool stdout_console_ = isatty(1) == 1;
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;
     std::unique_ptr<term::PrinterDevice> printer_;
