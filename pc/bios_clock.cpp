@@ -21,7 +21,7 @@ std::int64_t micros_since_midnight(const DateTime& t) {
 }  // namespace
 
 std::uint32_t bios_ticks(bool* midnight) {
-    Host& h = host();
+    TimeAndInput& h = host();
     const DateTime t = h.clock_at(h.now_us());
     Machine& m = machine();
     const int key = ymd_key(t);
@@ -40,7 +40,7 @@ void bios_time(Regs& r) {
 }
 
 void dos_get_date(Regs& r) {
-    Host& h = host();
+    TimeAndInput& h = host();
     const DateTime t = h.clock_at(h.now_us());
     using namespace std::chrono;
     const year_month_day ymd{year{t.year}, month{static_cast<unsigned>(t.month)},
@@ -54,7 +54,7 @@ void dos_get_date(Regs& r) {
 void dos_get_time(Regs& r) {
     // DOS keeps the time as ticks, so its hundredths move in steps of
     // about 5.5.
-    Host& h = host();
+    TimeAndInput& h = host();
     const DateTime t = h.clock_at(h.now_us());
     const std::int64_t ticks = micros_since_midnight(t) * kTicksPerDay / kMicrosPerDay;
     std::int64_t cs = ticks * 8640000 / kTicksPerDay;

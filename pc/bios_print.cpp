@@ -7,7 +7,7 @@ namespace pc {
 // Print screen: the text screen row by row, each row's 80 codes and CR LF.
 void bios_print_screen() {
     Machine& m = machine();
-    Host& h = host();
+    Devices& h = host();
     for (int row = 0; row < kScreenRows; ++row) {
         for (int col = 0; col < kScreenColumns; ++col) h.printer(m.vram[row * kRowBytes + col * 2]);
         h.printer('\r');

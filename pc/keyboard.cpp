@@ -12,7 +12,7 @@ int kbhit() {
 }
 
 void stdout_putc(int ch) {
-    Host& h = host();
+    Devices& h = host();
     const auto byte = static_cast<std::uint8_t>(ch);
     if (h.stdout_is_console())
         console_out(byte);
