@@ -1,6 +1,11 @@
 #include "pc/audio/wav_writer.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace pc::audio {
 
@@ -9,9 +14,16 @@ WavWriter::WavWriter(const std::string& path, int rate) {
     info.samplerate = rate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    // Opened here, so that a failure says why in the system's words.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error_ = "cannot write " + path + ": " + std::strerror(errno);
+        return;
+    }
+    SNDFILE* f = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
     if (!f) {
-        error_ = "cannot write " + path + ": " + sf_strerror(nullptr);
+        ::close(fd);
+        error_ = "cannot write " + path + " as a sound file";
         return;
     }
     // A signal may end the program at any moment; it can only be trusted

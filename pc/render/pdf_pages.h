@@ -14,7 +14,10 @@ struct PaperSize {
     double width, height;  // points
 };
 PaperSize paper_size(Paper paper);
-// ZENFOLD_PAPER=a4 chooses A4; anything else, or nothing, Letter.
+// ZENFOLD_PAPER: a4 or letter (in any case), Letter when unset or empty.
+// False, with one line saying why, for any other value.
+bool parse_paper(const char* value, Paper* paper, std::string* error);
+// The paper ZENFOLD_PAPER names; Letter when it names none.
 Paper paper_from_environment();
 
 // The grid: column 0, row 0's top-left corner and a cell, in points.

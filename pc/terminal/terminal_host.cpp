@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "pc/machine.h"
+#include "pc/render/pdf_pages.h"
 #include "pc/screen_picture.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
@@ -66,6 +67,10 @@ public:
                    : std::strcmp(utf8, "0") == 0 ? term::Terminal::Utf8::off
                    : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
                                                  : term::Terminal::Utf8::probe;
+        // Every setting is checked before the terminal is touched.
+        render::Paper paper;
+        if (std::string why; !render::parse_paper(std::getenv("ZENFOLD_PAPER"), &paper, &why))
+            fail(why);
         std::string sound_why;
         audio_ = term::SpeakerOutput::from_environment(mono_start_, &sound_why);
         if (!audio_) fail(sound_why);

@@ -182,17 +182,22 @@ TEST(TerminalAudio, WrongSettingsEndTheProgramWithOneLine) {
     struct Case {
         const char* audio;
         const char* volume;
+        const char* paper;
         const char* said;
     };
     const Case cases[] = {
-        {"loud", nullptr,
+        {"loud", nullptr, nullptr,
          "zenfold: ZENFOLD_AUDIO is 'loud': use bell, off or a file name ending in .wav\r\n"},
-        {"off", "101", "zenfold: ZENFOLD_VOLUME is '101': use a whole number from 0 to 100\r\n"},
-        {"/nonexistent-dir/x.wav", nullptr, "zenfold: cannot write /nonexistent-dir/x.wav: "},
+        {"off", "101", nullptr,
+         "zenfold: ZENFOLD_VOLUME is '101': use a whole number from 0 to 100\r\n"},
+        {"/nonexistent-dir/x.wav", nullptr, nullptr,
+         "zenfold: cannot write /nonexistent-dir/x.wav: No such file or directory\r\n"},
+        {"off", nullptr, "a5", "zenfold: ZENFOLD_PAPER is 'a5': use a4 or letter\r\n"},
     };
     for (const Case& c : cases) {
-        const auto r = run_probe(probe({"tone", "44000", "100"},
-                                       {{"ZENFOLD_AUDIO", c.audio}, {"ZENFOLD_VOLUME", c.volume}}));
+        const auto r = run_probe(probe({"tone", "44000", "100"}, {{"ZENFOLD_AUDIO", c.audio},
+                                                                  {"ZENFOLD_VOLUME", c.volume},
+                                                                  {"ZENFOLD_PAPER", c.paper}}));
         ASSERT_TRUE(r.ended) << c.audio;
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1) << c.audio;
         EXPECT_EQ(r.output.rfind(c.said, 0), 0u) << r.output;

@@ -183,4 +183,30 @@ TEST(PagePdf, NoPrintedCharacterGivesOneBlankPage) {
     EXPECT_TRUE(p.words.empty());
 }
 
+TEST(PagePdf, PaperSettingNamesA4OrLetterAndNothingElse) {
+    using pc::render::Paper;
+    const struct {
+        const char* value;
+        bool ok;
+        Paper paper;
+    } cases[] = {
+        {nullptr, true, Paper::letter},  {"", true, Paper::letter},
+        {"letter", true, Paper::letter}, {"LETTER", true, Paper::letter},
+        {"a4", true, Paper::a4},         {"A4", true, Paper::a4},
+        {"a5", false, Paper::letter},    {"a4 ", false, Paper::letter},
+        {"legal", false, Paper::letter},
+    };
+    for (const auto& c : cases) {
+        Paper p = Paper::letter;
+        std::string why;
+        EXPECT_EQ(pc::render::parse_paper(c.value, &p, &why), c.ok)
+            << (c.value ? c.value : "unset");
+        if (c.ok) {
+            EXPECT_EQ(p, c.paper) << c.value;
+        } else {
+            EXPECT_EQ(why, std::string("ZENFOLD_PAPER is '") + c.value + "': use a4 or letter");
+        }
+    }
+}
+
 }  // namespace
