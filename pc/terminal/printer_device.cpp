@@ -137,6 +137,15 @@ bool PrinterDevice::write_pending(std::string* why) {
 
 void PrinterDevice::flush() {
     while (!pending_.empty()) {
+        if (skipping_job_) {
+            // Up to the job's end, the form feed; what follows starts the next.
+            const auto end = pending_.find('\f');
+            const std::size_t n = end == std::string::npos ? pending_.size() : end + 1;
+            discarded_ += static_cast<long>(n);
+            pending_.erase(0, n);
+            if (end != std::string::npos) skipping_job_ = false;
+            continue;
+        }
         std::string why;
         const bool opened = open_destination(&why);
         if (opened && write_pending(&why)) return;
@@ -150,19 +159,23 @@ void PrinterDevice::flush() {
             abort_();
             return;
         }
-        if (answer == 'I') {
-            discarded_ += static_cast<long>(pending_.size());
-            pending_.clear();
-        }
+        // A destination that cannot even be opened will not take the next
+        // line either: the rest of the job goes without asking again.
+        if (answer == 'I') skipping_job_ = !opened;
     }
 }
 
 std::string PrinterDevice::note() const {
     if (sent_ == 0 && discarded_ == 0 && pending_.empty()) return {};
-    std::string s = "zenfold: printer output (" + plural(sent_) + ") ";
-    s += command_             ? "was sent to the command '" + target_ + "'"
-         : names_pdf(target_) ? "was printed as PDF pages to " + target_
-                              : "was appended to " + target_;
+    std::string s = "zenfold: ";
+    if (sent_ == 0)
+        s += command_ ? "nothing was sent to the command '" + target_ + "'"
+                      : "nothing was printed to " + target_;
+    else
+        s += "printer output (" + plural(sent_) + ") " +
+             (command_             ? "was sent to the command '" + target_ + "'"
+              : names_pdf(target_) ? "was printed as PDF pages to " + target_
+                                   : "was appended to " + target_);
     if (discarded_) s += "; " + plural(discarded_) + " could not be printed and were discarded";
     if (!pending_.empty())
         s += "; " + plural(static_cast<long>(pending_.size())) + " were not sent";

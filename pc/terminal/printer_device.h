@@ -55,6 +55,7 @@ private:
     pid_t child_ = -1;
     int capture_fd_ = -1;  // what the command wrote
     long sent_ = 0, discarded_ = 0;
+    bool skipping_job_ = false;  // ignored where it could not be opened: up to the form feed
     std::vector<std::string> failures_;        // command endings worth reporting
     std::unique_ptr<render::PdfPrinter> pdf_;  // a file named *.pdf: printed as pages
 };

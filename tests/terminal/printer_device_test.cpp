@@ -119,4 +119,19 @@ TEST_F(PrinterTest, AbortEndsTheProgram) {
     EXPECT_THROW(print(*p, "x\n"), Aborted);
 }
 
+// A destination that cannot be opened is asked about once a job: after
+// Ignore the rest of the page goes without a prompt a line, and the next
+// page asks again.
+TEST_F(PrinterTest, IgnoringADestinationThatCannotBeOpenedSkipsTheRestOfTheJob) {
+    const fs::path target = dir / "missing" / "o.txt";
+    auto p = device(target.string());
+    print(*p, "one\ntwo\nthree\n\f");
+    EXPECT_EQ(prompts.size(), 1u);
+    print(*p, "next page\n");
+    EXPECT_EQ(prompts.size(), 2u);
+    const std::string note = p->finish();
+    EXPECT_EQ(note, "zenfold: nothing was printed to " + target.string() +
+                        "; 25 bytes could not be printed and were discarded\n");
+}
+
 }  // namespace

@@ -194,7 +194,11 @@ TEST_F(Tmux, PrinterThatCannotBeOpenedAsksAbortRetryIgnore) {
     EXPECT_NE(s.find("p prints a line"), std::string::npos) << "the screen is back\n" << s;
     keys("q");
     s = wait_for("[done]");
-    EXPECT_NE(s.find("could not be printed and were discarded"), std::string::npos) << s;
+    std::erase(s, '\n');  // the note is wider than the pane
+    EXPECT_NE(s.find("zenfold: nothing was printed to /nonexistent-zf/prn.txt; 32 bytes could not "
+                     "be printed and were discarded"),
+              std::string::npos)
+        << s;
 }
 
 }  // namespace
