@@ -74,6 +74,24 @@ inline std::string diff(const Screen& want, const Screen& got, int limit = 12) {
     return n ? std::to_string(n) + " cells differ:\n" + out : "";
 }
 
+// The rectangle as text() shows it, but each cell that still shows the
+// background (character and attribute) as '.': what the windows put over it.
+inline std::string over(const Screen& background, int top, int left, int bottom, int right) {
+    const Screen now = snap();
+    std::string s;
+    for (int r = top; r <= bottom; ++r) {
+        if (r > top) s += '\n';
+        for (int c = left; c <= right; ++c) {
+            const int i = 2 * (r * 80 + c);
+            if (now[i] == background[i] && now[i + 1] == background[i + 1])
+                s += '.';
+            else
+                s += pc::cp437_utf8(now[i]);
+        }
+    }
+    return s;
+}
+
 // Cells inside (inside = true) or outside the rectangle where the screen
 // differs from want, for "the rest is untouched" checks.
 inline std::string diff_in(const Screen& want, int top, int left, int bottom, int right,
