@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace picture {
 
@@ -70,6 +71,21 @@ inline std::string lines(int n, std::string_view line) {
         s += line;
     }
     return s;
+}
+
+// Cells outside the rectangle whose character or attribute differs from
+// `before` (4000 bytes of video memory): 0 when the rest of the screen is
+// untouched.
+inline int changed_outside(const std::vector<unsigned char>& before, int top, int left, int bottom,
+                           int right) {
+    int n = 0;
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 80; ++c) {
+            if (r >= top && r <= bottom && c >= left && c <= right) continue;
+            const pc::Cell cell = pc::headless().cell(r, c);
+            n += cell.ch != before[2 * (r * 80 + c)] || cell.attr != before[2 * (r * 80 + c) + 1];
+        }
+    return n;
 }
 
 // Code page bytes (the printer's, a buffer's) as a reader sees them.
