@@ -14,21 +14,11 @@ struct BoxCase {
     unsigned char code;  // its corner's code: some codes show only as a blank
 };
 
-// The picture with a ring of dots around it.
-std::string framed(const std::string& picture) {
-    std::string out, line;
-    int width = 0;
-    for (std::size_t i = 0; i <= picture.size(); ++i) {
-        if (i < picture.size() && picture[i] != '\n') {
-            line += picture[i];
-            width += (static_cast<unsigned char>(picture[i]) & 0xC0) != 0x80;
-            continue;
-        }
-        out += "\n." + line + ".";
-        line.clear();
-    }
-    width /= 3;  // three lines of the same width
-    return repeat(width + 2, ".") + out + "\n" + repeat(width + 2, ".");
+// The 4 by 3 box with the ring of dots around it.
+std::string framed(const std::string& box) {
+    std::string out = "......\n.";
+    for (char c : box) out += c == '\n' ? std::string(".\n.") : std::string(1, c);
+    return out + ".\n......";
 }
 
 class DrawboxStyle : public ::testing::TestWithParam<BoxCase> {};
