@@ -2,6 +2,9 @@
 #include <zenfold/pc/headless.h>
 #include <zenfold/pc/keys.h>
 
+#include <ostream>
+#include <string>
+
 #include "zenfold/pcserv.h"
 
 namespace {
@@ -33,6 +36,10 @@ struct DelayCase {
     int n;
     long ms, within;
 };
+
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Delay : public ::testing::TestWithParam<DelayCase> {};
 

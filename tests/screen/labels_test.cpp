@@ -16,6 +16,10 @@ struct JunctionCase {
     const char* down;    // wvline's
 };
 
+void PrintTo(const JunctionCase& c, std::ostream* os) {
+    *os << "style " << c.style << ": " << c.across << " " << c.down;
+}
+
 class Junctions : public ::testing::TestWithParam<JunctionCase> {};
 
 // The three glyphs of a line: first, middle, last.
@@ -105,6 +109,10 @@ struct LabelCase {
     int position;
     const char* top;  // the window's top border
 };
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << "position " << c.position;
+}
 
 class TitlePosition : public ::testing::TestWithParam<LabelCase> {};
 

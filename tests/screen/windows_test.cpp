@@ -14,6 +14,10 @@ struct BoxCase {
     unsigned char code;  // its corner's code: some codes show only as a blank
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << "style " << c.style << "\n" << c.box;
+}
+
 // The 4 by 3 box with the ring of dots around it.
 std::string framed(const std::string& box) {
     std::string out = "......\n.";
