@@ -198,7 +198,10 @@ TEST(Wborder, BorderlessRefusedNothingDrawn) {
     const Screen before = snap();
     EXPECT_EQ(zf::wborder(w, 3), -1);
     EXPECT_SCREEN(before);
-    EXPECT_EQ(slot(w).style, 0);
+    // The style stays 0: a separator still ends in style 0's code, not in
+    // a junction of the refused style.
+    zf::whline(w, 0);
+    EXPECT_EQ(ch(3, 4), 0);
 }
 
 TEST(Wborder, NewStyleRemovesTheTitle) {

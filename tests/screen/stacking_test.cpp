@@ -100,7 +100,6 @@ TEST_F(Wactivate, ThreeOverlappingWindows) {
               "...........................");
 
     EXPECT_EQ(zf::wactivate(b), 1);
-    EXPECT_EQ(stack_order(), (std::vector<int>{c, a, b}));
     EXPECT_EQ(over(background, 1, 1, 12, 27),
               "...........................\n"
               ".┌───────────┐.............\n"

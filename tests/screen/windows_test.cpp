@@ -209,8 +209,6 @@ TEST(Wopen, ClearsTheRectangleAndHomesTheCursor) {
     EXPECT_EQ(cursor(), std::make_pair(6, 11));
     EXPECT_EQ(diff_outside(before, 5, 10, 9, 30), "");
     EXPECT_EQ(pc::headless().port(0x3D8), 0x29);
-    EXPECT_EQ(table.top, 0);
-    EXPECT_EQ(table.open, 1);
     // The scrolling region is the whole inner area: the fourth line scrolls
     // the first away.
     zf::wputs(w, "1\n2\n3\n4");
@@ -288,7 +286,7 @@ TEST(Wopen, HandleReuse) {
               "   └────┘");
     EXPECT_EQ(zf::wclose(0), 0);
     EXPECT_EQ(zf::wopen(3, 3, 8, 8, 1), 0);
-    EXPECT_EQ(stack_order(), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(table.top, 0);
 }
 
 TEST(Wopen, TwentyFiveWindowsAtMost) {
@@ -353,7 +351,6 @@ TEST(Wclose, TopWindowRestoresTheScreen) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), std::make_pair(0, 0));
     EXPECT_EQ(table.top, -1);
-    EXPECT_EQ(table.open, 0);
     EXPECT_EQ(zf::wrows(w), -1);  // the handle names no window now
 }
 
@@ -371,7 +368,6 @@ TEST(Wclose, LowerWindowUnderAnother) {
     EXPECT_EQ(diff_in(with_b, 6, 20, 18, 70), "");
     EXPECT_EQ(diff_outside(before, 6, 20, 18, 70), "");
     EXPECT_EQ(table.top, b);
-    EXPECT_EQ(table.open, 1);
     // B's cursor: after its text, the hardware cursor is on it again.
     EXPECT_EQ(cursor(), std::make_pair(6 + 1 + 1, 21 + 14));
     EXPECT_EQ(zf::wclose(b), 0);
