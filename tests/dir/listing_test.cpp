@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/screen_picture.h"
 #include "dir/dir_fixture.h"
 #include "zenfold/dir.h"
 #include "zenfold/screen.h"
@@ -17,7 +18,6 @@ using Names = std::vector<std::string>;
 // The listing window's outer rectangle and inner area on the screen.
 constexpr int kTop = 10, kLeft = 13, kBottom = 20, kRight = 67;
 constexpr int kInnerTop = 11, kInnerLeft = 14, kInnerRows = 9, kInnerCols = 53;
-constexpr unsigned char kHoriz = 196, kVert = 179, kTopRight = 191;
 const char kMessage[] = "[ Press a Key or ESC to Quit ]";
 constexpr int kMessageCol = 25;  // centred: 13 + (52 + 3 - 30) / 2, 52 the last inner column
 
@@ -53,35 +53,32 @@ protected:
         }
     }
 
-    std::string chars(int row, int col, int n) const {
-        std::string s;
-        for (int c = col; c < col + n; ++c) s += static_cast<char>(h.cell(row, c).ch);
-        return s;
-    }
-
     // The inner area holds exactly these names, down the columns of nine.
     void expect_page(const Names& page) const {
         std::vector<std::string> want(kInnerRows, std::string(kInnerCols, ' '));
         for (std::size_t i = 0; i < page.size(); ++i)
             want[i % kInnerRows].replace(13 * (i / kInnerRows), page[i].size(), page[i]);
         for (int r = 0; r < kInnerRows; ++r)
-            EXPECT_EQ(chars(kInnerTop + r, kInnerLeft, kInnerCols), want[r])
+            EXPECT_EQ(picture::text(kInnerTop + r, kInnerLeft, kInnerTop + r,
+                                    kInnerLeft + kInnerCols - 1),
+                      want[r])
                 << "inner row " << r << "\n"
                 << h.dump();
     }
 
+    // The top border: the title two cells in, then the line to the corner.
     void expect_title(const std::string& title) const {
         const int end = kLeft + 2 + static_cast<int>(title.size());
-        EXPECT_EQ(chars(kTop, kLeft + 2, static_cast<int>(title.size())), title);
-        EXPECT_EQ(chars(kTop, kLeft + 1, 1), std::string(1, kHoriz));
-        EXPECT_EQ(chars(kTop, end, kRight - end), std::string(kRight - end, kHoriz));
-        EXPECT_EQ(h.cell(kTop, kRight).ch, kTopRight);
+        EXPECT_EQ(picture::text(kTop, kLeft, kTop, kRight),
+                  "┌─" + title + picture::repeat(kRight - end, "─") + "┐");
     }
 
+    // The bottom border: the message centred on it.
     void expect_message() const {
-        EXPECT_EQ(chars(kBottom, kMessageCol, sizeof kMessage - 1), kMessage);
-        EXPECT_EQ(h.cell(kBottom, kMessageCol - 1).ch, kHoriz);
-        EXPECT_EQ(h.cell(kBottom, kMessageCol + sizeof kMessage - 1).ch, kHoriz);
+        const int after = kMessageCol + static_cast<int>(sizeof kMessage - 1);
+        EXPECT_EQ(picture::text(kBottom, kLeft, kBottom, kRight),
+                  "└" + picture::repeat(kMessageCol - kLeft - 1, "─") + kMessage +
+                      picture::repeat(kRight - after, "─") + "┘");
     }
 
     void expect_closed() const {
@@ -153,12 +150,20 @@ TEST_F(Listing, TwelveCharacterNamesFitTheirSlots) {
     zf::setattr(0x4F);
     ASSERT_FALSE(run());
     expect_page(names);
-    EXPECT_EQ(chars(kInnerTop + 8, kInnerLeft + 39, 12), names[35]);
-    for (int r = kInnerTop; r < kInnerTop + kInnerRows; ++r)
-        EXPECT_EQ(h.cell(r, kRight).ch, kVert) << "row " << r;
-    EXPECT_EQ(h.cell(kInnerTop, kInnerLeft).attr, 0x4F);
-    EXPECT_EQ(h.cell(kTop, kLeft + 2).attr, 0x4F);
-    EXPECT_EQ(h.cell(kBottom, kMessageCol).attr, 0x4F);
+    EXPECT_EQ(picture::text(kTop, kLeft, kBottom, kRight),
+              "┌─[ Dir: C:\\*.* ]─────────────────────────────────────┐\n"
+              "│NAME0000.TXT NAME0009.TXT NAME0018.TXT NAME0027.TXT  │\n"
+              "│NAME0001.TXT NAME0010.TXT NAME0019.TXT NAME0028.TXT  │\n"
+              "│NAME0002.TXT NAME0011.TXT NAME0020.TXT NAME0029.TXT  │\n"
+              "│NAME0003.TXT NAME0012.TXT NAME0021.TXT NAME0030.TXT  │\n"
+              "│NAME0004.TXT NAME0013.TXT NAME0022.TXT NAME0031.TXT  │\n"
+              "│NAME0005.TXT NAME0014.TXT NAME0023.TXT NAME0032.TXT  │\n"
+              "│NAME0006.TXT NAME0015.TXT NAME0024.TXT NAME0033.TXT  │\n"
+              "│NAME0007.TXT NAME0016.TXT NAME0025.TXT NAME0034.TXT  │\n"
+              "│NAME0008.TXT NAME0017.TXT NAME0026.TXT NAME0035.TXT  │\n"
+              "└───────────[ Press a Key or ESC to Quit ]────────────┘");
+    EXPECT_EQ(picture::attrs(kTop, kLeft, kBottom, kRight, {{0x4F, 'a'}}),
+              picture::lines(11, picture::repeat(55, "a")));
 }
 
 struct TitleCase {

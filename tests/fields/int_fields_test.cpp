@@ -125,7 +125,8 @@ TEST_F(FieldTest, WfieldDrawsAnEmptyField) {
     zf::wputat(w, kRow, 0, "abcdefghij");
     zf::wfield(w, kRow, kCol, 4);
     EXPECT_EQ(shown(4), "____");
-    EXPECT_EQ(h.cell(kScreenRow, kScreenCol + 4).ch, 'g');
+    EXPECT_EQ(h.screen_text(kScreenRow, kScreenCol - 3, kScreenRow, kScreenCol + 8),
+              "│ab____ghij ");
     EXPECT_EQ(h.cursor(), at(0));
 }
 

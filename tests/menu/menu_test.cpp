@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/key_script.h"
+#include "common/screen_picture.h"
 #include "pc/machine.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
@@ -15,7 +16,7 @@ using namespace script;
 
 namespace {
 
-// The demonstration's main menu.
+// The demonstration's main menu, its title between two border junctions.
 const char kTitle[] = "\xB4 Main Menu \xC3";
 const char* const kMain[] = {"General Information",
                              "-Specifics Follow",
@@ -38,12 +39,6 @@ protected:
         ASSERT_EQ(menu, 0);
     }
 
-    std::string text(int row, int col, int n) const {
-        std::string s;
-        for (int c = col; c < col + n; ++c) s += static_cast<char>(h.cell(row, c).ch);
-        return s;
-    }
-
     // The attribute of option i's line, which must be one attribute throughout.
     int line_attr(int i) const {
         const int row = kTop + 1 + i, attr = h.cell(row, kLeft + 1).attr;
@@ -51,17 +46,20 @@ protected:
         return attr;
     }
 
-    int highlighted_lines() const {
-        int n = 0;
-        for (int i = 0; i < 10; ++i) n += line_attr(i) == kHigh;
-        return n;
+    // The ten lines' attributes, one letter a line: '#' the bar, 't' an
+    // option, '-' a separator in the border attribute.
+    std::string bar() const {
+        std::string s;
+        for (int i = 0; i < 10; ++i) {
+            const int a = line_attr(i);
+            s += a == kHigh ? '#' : a == kText ? 't' : a == kBorder ? '-' : '?';
+        }
+        return s;
     }
 
     void expect_separator(int row) const {
-        EXPECT_EQ(h.cell(row, kLeft).ch, 195);  // ├
-        for (int c = kLeft + 1; c < kRight; ++c) EXPECT_EQ(h.cell(row, c).ch, 196) << c;
-        EXPECT_EQ(h.cell(row, kRight).ch, 180);  // ┤
-        EXPECT_EQ(h.cell(row, kLeft + 1).attr, kBorder);
+        EXPECT_EQ(picture::text(row, kLeft, row, kRight), "├─────────────────────┤");
+        EXPECT_EQ(line_attr(row - kTop - 1), kBorder);
     }
 
     pc::Headless& h = pc::headless();
@@ -70,20 +68,35 @@ protected:
 };
 
 TEST_F(MenuTest, DrawsTheMainMenu) {
-    EXPECT_EQ(h.cell(6, 26).ch, 218);
-    EXPECT_EQ(h.cell(17, 26).ch, 192);
-    EXPECT_EQ(h.cell(17, 48).ch, 217);
-    EXPECT_EQ(h.cell(6, 26).attr, kBorder);
-    EXPECT_EQ(h.cell(18, 26).ch, before[18 * 160 + 26 * 2]);
-    EXPECT_EQ(h.cell(6, 49).ch, before[6 * 160 + 49 * 2]);
-    EXPECT_EQ(text(6, 31, 13), kTitle);
-    EXPECT_EQ(text(7, 27, 21), " General Information ");
-    EXPECT_EQ(text(9, 27, 21), "       Windows       ");
-    EXPECT_EQ(text(12, 27, 21), "  Directory Access   ");
-    EXPECT_EQ(text(16, 27, 21), " Quillmere Software  ");
-    expect_separator(8);
-    expect_separator(15);
-    for (int i : {0, 2, 3, 4, 5, 6, 7, 9}) EXPECT_EQ(line_attr(i), kText) << i;
+    // Centred options, the two separators, and nothing around the box.
+    EXPECT_EQ(picture::text(kTop - 1, kLeft - 1, 18, kRight + 1),
+              "                         \n"
+              " ┌────┤ Main Menu ├────┐ \n"
+              " │ General Information │ \n"
+              " ├─────────────────────┤ \n"
+              " │       Windows       │ \n"
+              " │        Sound        │ \n"
+              " │       Menuing       │ \n"
+              " │  Directory Access   │ \n"
+              " │        Input        │ \n"
+              " │   Other Features    │ \n"
+              " ├─────────────────────┤ \n"
+              " │ Quillmere Software  │ \n"
+              " └─────────────────────┘ \n"
+              "                         ");
+    EXPECT_EQ(picture::attrs(kTop, kLeft, 17, kRight, {{kBorder, 'b'}, {kText, 't'}}),
+              "bbbbbbbbbbbbbbbbbbbbbbb\n"
+              "btttttttttttttttttttttb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbb\n"
+              "btttttttttttttttttttttb\n"
+              "btttttttttttttttttttttb\n"
+              "btttttttttttttttttttttb\n"
+              "btttttttttttttttttttttb\n"
+              "btttttttttttttttttttttb\n"
+              "btttttttttttttttttttttb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbb\n"
+              "btttttttttttttttttttttb\n"
+              "bbbbbbbbbbbbbbbbbbbbbbb");
     // The menu's colours stay the defaults for the next window.
     EXPECT_EQ(zf::setattr(-1), kText);
 }
@@ -135,22 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuTest, EscLeavesNoHighlightAndTheNextRunStartsAtTheTop) {
     play({Down, Down, Esc});
     EXPECT_EQ(zf::pmrun(menu), -1);
-    EXPECT_EQ(highlighted_lines(), 0);
+    EXPECT_EQ(bar(), "t-tttttt-t");
     play({Enter});
     EXPECT_EQ(zf::pmrun(menu), 0);
-    EXPECT_EQ(line_attr(0), kHigh);
-    EXPECT_EQ(highlighted_lines(), 1);
+    EXPECT_EQ(bar(), "#-tttttt-t");
 }
 
 TEST_F(MenuTest, HotKeyLeavesTheBarWhereItWas) {
     play({Down, 'S'});
     EXPECT_EQ(zf::pmrun(menu), 3);
-    EXPECT_EQ(line_attr(2), kHigh);
-    EXPECT_EQ(line_attr(3), kText);
+    EXPECT_EQ(bar(), "t-#ttttt-t");
     play({Enter});
     EXPECT_EQ(zf::pmrun(menu), 0);
-    EXPECT_EQ(line_attr(2), kText);
-    EXPECT_EQ(line_attr(0), kHigh);
+    EXPECT_EQ(bar(), "#-tttttt-t");
 }
 
 std::vector<int> idle_calls;  // keys left in the script at each call
@@ -181,11 +191,11 @@ TEST_F(MenuTest, IdleFunctionRunsOnceBeforeEachKey) {
 TEST_F(MenuTest, RunBringsTheMenuToTheTop) {
     const int cover = zf::wopen(5, 20, 20, 60, 1);
     ASSERT_NE(cover, -1);
-    EXPECT_EQ(h.cell(9, 34).ch, ' ');
+    EXPECT_EQ(picture::text(9, kLeft, 9, kRight), "                       ");
     play({Down, Enter});
     EXPECT_EQ(zf::pmrun(menu), 2);
-    EXPECT_EQ(text(9, 27, 21), "       Windows       ");
-    EXPECT_EQ(line_attr(2), kHigh);
+    EXPECT_EQ(picture::text(9, kLeft, 9, kRight), "│       Windows       │");
+    EXPECT_EQ(bar(), "t-#ttttt-t");
 }
 
 TEST_F(MenuTest, ColoursApplyToLaterDrawing) {
@@ -213,32 +223,41 @@ TEST_F(MenuTest, CloseRestoresTheScreen) {
 // Small menus of their own.
 class OwnMenuTest : public ::testing::Test {
 protected:
-    std::string line(int row, int col, int n) const {
-        std::string s;
-        for (int c = col; c < col + n; ++c) s += static_cast<char>(h.cell(row, c).ch);
-        return s;
-    }
     pc::Headless& h = pc::headless();
 };
+
+using picture::text;
 
 TEST_F(OwnMenuTest, FirstOptionSeparator) {
     const char* const options[] = {"-top", "One", "Two"};
     const int m = zf::pmopen(2, 2, "", 3, options, 1);
+    const std::string drawn =
+        "┌──────┐\n"
+        "├──────┤\n"
+        "│ One  │\n"
+        "│ Two  │\n"
+        "└──────┘";
+    EXPECT_EQ(text(2, 2, 6, 9), drawn);
     play({Enter});
     EXPECT_EQ(zf::pmrun(m), 1);
     // The bar's first redraw of option 0 keeps the separator line intact.
-    EXPECT_EQ(line(3, 2, 8), "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
+    EXPECT_EQ(text(2, 2, 6, 9), drawn);
     play({Up, Enter});
     EXPECT_EQ(zf::pmrun(m), 2);
     play({Down, Down, Enter});
     EXPECT_EQ(zf::pmrun(m), 1);
-    EXPECT_EQ(line(3, 2, 8), "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
+    EXPECT_EQ(text(2, 2, 6, 9), drawn);
 }
 
 TEST_F(OwnMenuTest, TextThatCannotBeChosen) {
     const char* const options[] = {"Alpha", "#Note", "Beta"};
     const int m = zf::pmopen(2, 2, "", 3, options, 1);
-    EXPECT_EQ(line(4, 3, 7), " Note  ");
+    EXPECT_EQ(text(2, 2, 6, 10),
+              "┌───────┐\n"
+              "│ Alpha │\n"
+              "│ Note  │\n"
+              "│ Beta  │\n"
+              "└───────┘");
     play({'N', Down, Enter});
     EXPECT_EQ(zf::pmrun(m), 2);
     EXPECT_EQ(script::beeps(), 1);
@@ -257,12 +276,14 @@ TEST_F(OwnMenuTest, FirstMatchWinsAndLowerCaseInitialsOnlyByBar) {
 
 TEST_F(OwnMenuTest, WithoutBorderADashIsAnOption) {
     const char* const options[] = {"-minus", "Plus"};
-    const auto before = h.vram();
+    h.fill('.', 0x07);
     const int m = zf::pmopen(3, 3, "Title", 2, options, 0);
-    EXPECT_EQ(line(3, 3, 8), " -minus ");
-    EXPECT_EQ(line(4, 3, 8), "  Plus  ");
-    EXPECT_EQ(h.cell(2, 3).ch, before[2 * 160 + 3 * 2]);
-    EXPECT_EQ(h.cell(3, 11).ch, before[3 * 160 + 11 * 2]);
+    // No border, so no title either, and nothing around the two lines.
+    EXPECT_EQ(text(2, 2, 5, 11),
+              "..........\n"
+              ". -minus .\n"
+              ".  Plus  .\n"
+              "..........");
     play({'-'});
     EXPECT_EQ(zf::pmrun(m), 0);
 }

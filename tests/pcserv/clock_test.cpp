@@ -2,6 +2,9 @@
 #include <zenfold/pc/headless.h>
 #include <zenfold/pc/keys.h>
 
+#include <ostream>
+#include <string>
+
 #include "zenfold/pcserv.h"
 
 namespace {
@@ -24,39 +27,46 @@ TEST(Clock, DateAndTimeComeFromDos) {
     EXPECT_NEAR(centiseconds_of_day(), ((13 * 60 + 45) * 60 + 30) * 100 + 50, 6);
 }
 
-TEST(Clock, DelayLastsItsTimeInProgramTime) {
-    auto& h = pc::headless();
-    h.set_time(1988, 3, 1, 10, 0, 0, 37);
-    for (int n : {5, 30, 100, 250}) {
-        const long start = h.now_ms();
-        EXPECT_EQ(zf::delay(n), -1);
-        EXPECT_NEAR(h.now_ms() - start, n * 10, 60) << n;
-    }
+// delay(n) from a time of day: n hundredths of program time, whatever the
+// hundredths the clock starts on, across midnight, at the longest; and at
+// once for zero or less.
+struct DelayCase {
+    const char* name;
+    int hour, minute, second, hundredths;
+    int n;
+    long ms, within;
+};
+
+void PrintTo(const DelayCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(Clock, DelayCountsSecondsAcrossMidnight) {
+class Delay : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(Delay, LastsItsTimeInProgramTime) {
+    const DelayCase& c = GetParam();
     auto& h = pc::headless();
-    h.set_time(1988, 3, 1, 23, 59, 59, 50);
+    h.set_time(1988, 3, 1, c.hour, c.minute, c.second, c.hundredths);
     const long start = h.now_ms();
-    EXPECT_EQ(zf::delay(150), -1);
-    EXPECT_NEAR(h.now_ms() - start, 1500, 60);
+    EXPECT_EQ(zf::delay(c.n), -1);
+    EXPECT_NEAR(h.now_ms() - start, c.ms, c.within);
 }
 
-TEST(Clock, LongestDelayDoesNotEndAtOnce) {
-    auto& h = pc::headless();
-    h.set_time(1988, 3, 1, 10, 0, 0, 90);
-    const long start = h.now_ms();
-    EXPECT_EQ(zf::delay(32767), -1);
-    EXPECT_NEAR(h.now_ms() - start, 327670, 60);
-}
+INSTANTIATE_TEST_SUITE_P(Clock, Delay,
+                         ::testing::Values(DelayCase{"n5", 10, 0, 0, 37, 5, 50, 60},
+                                           DelayCase{"n30", 10, 0, 0, 37, 30, 300, 60},
+                                           DelayCase{"n100", 10, 0, 0, 37, 100, 1000, 60},
+                                           DelayCase{"n250", 10, 0, 0, 37, 250, 2500, 60},
+                                           DelayCase{"across_midnight", 23, 59, 59, 50, 150, 1500,
+                                                     60},
+                                           DelayCase{"longest", 10, 0, 0, 90, 32767, 327670, 60},
+                                           DelayCase{"zero", 10, 0, 0, 37, 0, 0, 1},
+                                           DelayCase{"minus_one", 10, 0, 0, 37, -1, 0, 1},
+                                           DelayCase{"minus_500", 10, 0, 0, 37, -500, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Clock, DelayOfZeroOrLessReturnsAtOnce) {
+TEST(Clock, DelayOfZeroOrLessReturnsAWaitingKey) {
     auto& h = pc::headless();
-    for (int n : {0, -1, -500}) {
-        const long start = h.now_ms();
-        EXPECT_EQ(zf::delay(n), -1) << n;
-        EXPECT_LE(h.now_ms() - start, 1) << n;
-    }
     h.key('k');
     EXPECT_EQ(zf::delay(0), 'k');
     h.key('m');

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/key_script.h"
+#include "common/screen_picture.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 
@@ -34,17 +35,10 @@ protected:
     // The list as it stands when it waits for a key the script does not have.
     void show_compilers() { EXPECT_THROW(run_compilers(), pc::ScriptExhausted); }
 
-    std::string text(int row, int col, int n) const {
-        std::string s;
-        for (int c = col; c < col + n; ++c) s += static_cast<char>(h.cell(row, c).ch);
-        return s;
-    }
-
-    // The row of string i is all in attr.
-    void expect_string(int i, int attr) const {
-        EXPECT_EQ(text(kTop + 1 + i, kLeft + 1, 13), kCompilers[i]);
-        for (int c = 0; c < 13; ++c)
-            EXPECT_EQ(h.cell(kTop + 1 + i, kLeft + 1 + c).attr, attr) << "string " << i;
+    // The strings' attributes, one letter a cell: '#' the bar, 't' the others.
+    static std::string strings() {
+        return picture::attrs(kTop + 1, kLeft + 1, kTop + 6, kLeft + 13,
+                              {{0x1F, '#'}, {0x0F, 't'}});
     }
 
     pc::Headless& h = pc::headless();
@@ -53,24 +47,29 @@ protected:
 
 TEST_F(PopupTest, OpensAWindowSizedToTheList) {
     show_compilers();
-    EXPECT_EQ(h.cell(8, 60).ch, 218);  // ┌
-    EXPECT_EQ(h.cell(8, 74).ch, 191);
-    EXPECT_EQ(h.cell(15, 60).ch, 192);
-    EXPECT_EQ(h.cell(15, 74).ch, 217);
-    EXPECT_EQ(text(8, 62, 10), " Compiler ");
-    EXPECT_EQ(h.cell(8, 61).ch, 196);
-    EXPECT_EQ(h.cell(8, 72).ch, 196);
-    expect_string(0, 0x1F);
-    for (int i = 1; i < 6; ++i) expect_string(i, 0x0F);
+    EXPECT_EQ(picture::text(8, 60, 15, 74),
+              "┌─ Compiler ──┐\n"
+              "│  Compiler A │\n"
+              "│  Compiler B │\n"
+              "│  Compiler C │\n"
+              "│  Compiler D │\n"
+              "│  Compiler E │\n"
+              "│  Compiler F │\n"
+              "└─────────────┘");
+    EXPECT_EQ(strings(),
+              "#############\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt");
     EXPECT_EQ(h.cursor(), std::make_pair(30, 0));
-    // Nothing outside the rectangle changed.
-    for (auto [r, c] : {std::pair{7, 60}, {16, 74}, {8, 59}, {15, 75}})
-        EXPECT_EQ(h.cell(r, c).ch, before[r * 160 + c * 2]) << r << "," << c;
+    EXPECT_EQ(picture::changed_outside(before, 8, 60, 15, 74), 0);
 }
 
 TEST_F(PopupTest, EmptyTitleDrawsNone) {
     EXPECT_THROW(zf::popup(kTop, kLeft, 6, kCompilers, "", 1), pc::ScriptExhausted);
-    for (int c = 61; c < 74; ++c) EXPECT_EQ(h.cell(8, c).ch, 196) << c;
+    EXPECT_EQ(picture::text(8, 60, 8, 74), "┌─────────────┐");
 }
 
 struct BarCase {
@@ -114,8 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PopupTest, BarMovesTheHighlight) {
     play({Up});
     show_compilers();
-    expect_string(0, 0x0F);
-    expect_string(5, 0x1F);
+    EXPECT_EQ(strings(),
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "ttttttttttttt\n"
+              "#############");
     EXPECT_EQ(h.cursor(), std::make_pair(30, 0));
 }
 
@@ -123,10 +127,16 @@ TEST_F(PopupTest, HighlightCoversOnlyTheString) {
     const char* const list[] = {"ab", "abcd"};
     play({Down, Up});
     EXPECT_THROW(zf::popup(2, 2, 2, list, "", 1), pc::ScriptExhausted);
-    EXPECT_EQ(h.cell(3, 3).attr, 0x1F);
-    EXPECT_EQ(h.cell(3, 4).attr, 0x1F);
-    EXPECT_EQ(h.cell(3, 5).attr, zf::setattr(-1));
-    EXPECT_EQ(h.cell(4, 6).attr, 0x0F);
+    ASSERT_EQ(zf::setattr(-1), 0x07);
+    EXPECT_EQ(picture::text(2, 2, 5, 7),
+              "┌────┐\n"
+              "│ab  │\n"
+              "│abcd│\n"
+              "└────┘");
+    // The bar on "ab" only; the rest of its line in the window's attribute.
+    EXPECT_EQ(picture::attrs(3, 3, 4, 6, {{0x1F, '#'}, {0x0F, 't'}, {0x07, '.'}}),
+              "##..\n"
+              "tttt");
 }
 
 TEST_F(PopupTest, NoWindowNoList) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/screen_picture.h"
 #include "input/field_look.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
@@ -21,9 +22,7 @@ int open_window() {
 constexpr int kRow = 8, kCol = 14;
 
 std::string field_text(const pc::Headless& h) {
-    std::string s;
-    for (int c = 0; c < 3; ++c) s += static_cast<char>(h.cell(kRow, kCol + c).ch);
-    return s;
+    return h.screen_text(kRow, kCol, kRow, kCol + 2);
 }
 
 int beeps(const pc::Headless& h) {
@@ -80,7 +79,7 @@ TEST(Wgetyn, EveryRefusedKeyBeepsOnceAndLeavesTheEmptyField) {
     EXPECT_THROW(zf::wgetyn(w, 2, 3), pc::ScriptExhausted);
     EXPECT_EQ(beeps(h), static_cast<int>(std::size(kRefused)));
     EXPECT_EQ(field_text(h), "...");
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(h.cell(kRow, kCol + c).attr, 0x70);
+    EXPECT_EQ(picture::attrs(kRow, kCol, kRow, kCol + 2), "70 70 70");
     EXPECT_EQ(h.cursor(), Pos(kRow, kCol));
     EXPECT_EQ(zf::lastkey_value(), 21);  // the scan code of the last extended key
 

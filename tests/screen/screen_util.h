@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/screen_picture.h"
 #include "pc/machine.h"
 #include "screen/wintable.h"
 #include "zenfold/pc/headless.h"
 #include "zenfold/screen.h"
 
 namespace screentest {
+
+using picture::attrs;
+using picture::lines;
+using picture::repeat;
+using picture::text;
 
 using Screen = std::vector<unsigned char>;  // 4000 bytes, as video memory holds them
 
@@ -65,6 +72,43 @@ inline std::string diff(const Screen& want, const Screen& got, int limit = 12) {
         }
     if (n > limit) out += "  ... " + std::to_string(n - limit) + " more\n";
     return n ? std::to_string(n) + " cells differ:\n" + out : "";
+}
+
+// The rectangle as text() shows it, but each cell that still shows the
+// background (character and attribute) as '.': what the windows put over it.
+inline std::string over(const Screen& background, int top, int left, int bottom, int right) {
+    const Screen now = snap();
+    std::string s;
+    for (int r = top; r <= bottom; ++r) {
+        if (r > top) s += '\n';
+        for (int c = left; c <= right; ++c) {
+            const int i = 2 * (r * 80 + c);
+            if (now[i] == background[i] && now[i + 1] == background[i + 1])
+                s += '.';
+            else
+                s += pc::cp437_utf8(now[i]);
+        }
+    }
+    return s;
+}
+
+// Cells inside (inside = true) or outside the rectangle where the screen
+// differs from want, for "the rest is untouched" checks.
+inline std::string diff_in(const Screen& want, int top, int left, int bottom, int right,
+                           bool inside = true) {
+    Screen masked = snap();
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 80; ++c) {
+            const bool in = r >= top && r <= bottom && c >= left && c <= right;
+            if (in != inside) {
+                masked[2 * (r * 80 + c)] = want[2 * (r * 80 + c)];
+                masked[2 * (r * 80 + c) + 1] = want[2 * (r * 80 + c) + 1];
+            }
+        }
+    return diff(want, masked);
+}
+inline std::string diff_outside(const Screen& want, int top, int left, int bottom, int right) {
+    return diff_in(want, top, left, bottom, right, false);
 }
 
 #define EXPECT_SCREEN(want) \

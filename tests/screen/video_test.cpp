@@ -363,13 +363,12 @@ TEST(VputsOrder, HighCodesAreWrittenWithTheAttribute) {
     fresh();
     zf::gotoxy(0, 0);
     zf::vputs("\xC8\x7F\xFF", 0x4A);
-    EXPECT_EQ(ch(0, 0), 200);
-    EXPECT_EQ(attr(0, 0), 0x4A);
     // 127 is a control character: it goes to DOS, which shows it at the
-    // cursor in the cell's own attribute.
+    // cursor in the cell's own attribute. FFh shows as a no-break space.
+    EXPECT_EQ(text(0, 0, 0, 3), "╚⌂\u00A0 ");
+    EXPECT_EQ(attrs(0, 0, 0, 3), "4A 07 4A 07");
     EXPECT_EQ(pc::headless().console_text(), "\x7F");
     EXPECT_EQ(ch(0, 2), 0xFF);
-    EXPECT_EQ(attr(0, 2), 0x4A);
 }
 
 }  // namespace

@@ -22,10 +22,8 @@ TEST(VputsDemo, OtherControlCharactersAsInTheOrderForm) {
     fresh();
     zf::gotoxy(2, 10);
     zf::vputs("xy\b\bZ\r\x07Q\xC8", 0x2E);
-    EXPECT_EQ(chars(2, 10, 11), "Zy");
-    EXPECT_EQ(ch(2, 0), 'Q');
-    EXPECT_EQ(ch(2, 1), 200);
-    EXPECT_EQ(attr(2, 1), 0x2E);
+    EXPECT_EQ(text(2, 0, 2, 11), "Q╚        Zy");
+    EXPECT_EQ(attrs(2, 0, 2, 1), "2E 2E");
     EXPECT_EQ(pc::headless().console_text(), "\b\b\r\x07");
 }
 
@@ -33,8 +31,10 @@ TEST(VputsDemo, WindowLabelsUseTheSameForm) {
     fresh();
     const int w = zf::wopen(5, 5, 10, 40, 1);
     zf::wtitle(w, "A\nB", 1);
-    EXPECT_EQ(ch(5, 7), 'A');
-    EXPECT_EQ(ch(6, 0), 'B');  // CR then LF: column 0 of the next row
+    // CR then LF: B in column 0 of the next row.
+    EXPECT_EQ(text(5, 0, 6, 8),
+              "     ┌─A─\n"
+              "B    │   ");
 }
 
 }  // namespace

@@ -10,43 +10,88 @@ using zf::scr::table;
 
 struct BoxCase {
     int style;
-    unsigned char tl, tr, bl, br, h, v;
+    const char* box;     // the 4 by 3 box as it shows on a screen of dots
+    unsigned char code;  // its corner's code: some codes show only as a blank
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << "style " << c.style << "\n" << c.box;
+}
+
+// The 4 by 3 box with the ring of dots around it.
+std::string framed(const std::string& box) {
+    std::string out = "......\n.";
+    for (char c : box) out += c == '\n' ? std::string(".\n.") : std::string(1, c);
+    return out + ".\n......";
+}
 
 class DrawboxStyle : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(DrawboxStyle, CharactersCornersAndCursor) {
     fresh();
-    pattern();
+    pc::headless().fill('.', 0x70);
     const BoxCase b = GetParam();
-    const unsigned char centre = ch(11, 21);
     zf::wdefcolor(0x07, 0x3B);
     zf::drawbox(10, 20, 12, 23, b.style);
-    EXPECT_EQ(ch(10, 20), b.tl);
-    EXPECT_EQ(ch(10, 21), b.h);
-    EXPECT_EQ(ch(10, 22), b.h);
-    EXPECT_EQ(ch(10, 23), b.tr);
-    EXPECT_EQ(ch(11, 20), b.v);
-    EXPECT_EQ(ch(11, 23), b.v);
-    EXPECT_EQ(ch(12, 20), b.bl);
-    EXPECT_EQ(ch(12, 22), b.h);
-    EXPECT_EQ(ch(12, 23), b.br);
-    EXPECT_EQ(ch(11, 21), centre);  // the inside is left alone
-    for (int c = 20; c <= 23; ++c) EXPECT_EQ(attr(10, c), 0x3B);
-    EXPECT_EQ(attr(12, 23), 0x3B);
+    // The inside and the cells around the box are left alone.
+    EXPECT_EQ(text(9, 19, 13, 24), framed(b.box));
+    EXPECT_EQ(attrs(9, 19, 13, 24, {{0x3B, 'B'}, {0x70, '.'}}),
+              "......\n"
+              ".BBBB.\n"
+              ".B..B.\n"
+              ".BBBB.\n"
+              "......");
+    EXPECT_EQ(ch(10, 20), b.code);
     EXPECT_EQ(cursor(), std::make_pair(12, 23));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DrawboxStyle,
-                         ::testing::Values(BoxCase{1, 218, 191, 192, 217, 196, 179},
-                                           BoxCase{2, 213, 184, 212, 190, 205, 179},
-                                           BoxCase{3, 201, 187, 200, 188, 205, 186},
-                                           BoxCase{4, 214, 183, 211, 189, 196, 186},
-                                           BoxCase{5, '+', '+', '+', '+', '-', '|'},
-                                           BoxCase{219, 219, 219, 219, 219, 219, 219},
-                                           BoxCase{176, 176, 176, 176, 176, 176, 176},
-                                           BoxCase{0, 0, 0, 0, 0, 0, 0},
-                                           BoxCase{0x1FF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+                         ::testing::Values(BoxCase{1,
+                                                   "┌──┐\n"
+                                                   "│..│\n"
+                                                   "└──┘",
+                                                   0xDA},
+                                           BoxCase{2,
+                                                   "╒══╕\n"
+                                                   "│..│\n"
+                                                   "╘══╛",
+                                                   0xD5},
+                                           BoxCase{3,
+                                                   "╔══╗\n"
+                                                   "║..║\n"
+                                                   "╚══╝",
+                                                   0xC9},
+                                           BoxCase{4,
+                                                   "╓──╖\n"
+                                                   "║..║\n"
+                                                   "╙──╜",
+                                                   0xD6},
+                                           BoxCase{5,
+                                                   "+--+\n"
+                                                   "|..|\n"
+                                                   "+--+",
+                                                   '+'},
+                                           BoxCase{219,
+                                                   "████\n"
+                                                   "█..█\n"
+                                                   "████",
+                                                   219},
+                                           BoxCase{176,
+                                                   "░░░░\n"
+                                                   "░..░\n"
+                                                   "░░░░",
+                                                   176},
+                                           // Code 0 shows as a blank, FFh as a no-break space.
+                                           BoxCase{0,
+                                                   "    \n"
+                                                   " .. \n"
+                                                   "    ",
+                                                   0},
+                                           BoxCase{0x1FF,
+                                                   "\u00A0\u00A0\u00A0\u00A0\n"
+                                                   "\u00A0..\u00A0\n"
+                                                   "\u00A0\u00A0\u00A0\u00A0",
+                                                   0xFF}),
                          [](const auto& info) {
                              return "style" + std::to_string(info.param.style);
                          });
@@ -54,21 +99,25 @@ INSTANTIATE_TEST_SUITE_P(Styles, DrawboxStyle,
 TEST(Drawbox, ThreeByThree) {
     fresh();
     zf::drawbox(0, 0, 2, 2, 1);
-    EXPECT_EQ(chars(0, 0, 2), "\xDA\xC4\xBF");
-    EXPECT_EQ(chars(1, 0, 2), "\xB3 \xB3");
-    EXPECT_EQ(chars(2, 0, 2), "\xC0\xC4\xD9");
+    EXPECT_EQ(text(0, 0, 2, 2),
+              "┌─┐\n"
+              "│ │\n"
+              "└─┘");
     EXPECT_EQ(cursor(), std::make_pair(2, 2));
 }
 
 TEST(Drawbox, TwoRowsAndTwoColumns) {
     fresh();
     zf::drawbox(3, 3, 4, 8, 1);  // only the top and bottom lines
-    EXPECT_EQ(chars(3, 3, 8), "\xDA\xC4\xC4\xC4\xC4\xBF");
-    EXPECT_EQ(chars(4, 3, 8), "\xC0\xC4\xC4\xC4\xC4\xD9");
+    EXPECT_EQ(text(3, 3, 4, 8),
+              "┌────┐\n"
+              "└────┘");
     zf::drawbox(10, 10, 13, 11, 3);  // corners, no horizontal characters
-    EXPECT_EQ(chars(10, 10, 12), "\xC9\xBB ");
-    EXPECT_EQ(chars(11, 10, 11), "\xBA\xBA");
-    EXPECT_EQ(chars(13, 10, 12), "\xC8\xBC ");
+    EXPECT_EQ(text(10, 10, 13, 12),
+              "╔╗ \n"
+              "║║ \n"
+              "║║ \n"
+              "╚╝ ");
 }
 
 // ---- attributes ------------------------------------------------------------------
@@ -78,41 +127,67 @@ TEST(Attributes, SetattrQueryAndMonochrome) {
     EXPECT_EQ(zf::setattr(-1), 0x07);
     EXPECT_EQ(zf::setattr(-1), 0x07);
     EXPECT_EQ(zf::setattr(0x1E), 0x0F);
-    EXPECT_EQ(table.deftext, 0x0F);
-    EXPECT_EQ(table.defbord, 0x0F);
     EXPECT_EQ(zf::setattr(-1), 0x0F);
+    // Text and border both take the mapped attribute.
+    zf::wopen(2, 2, 4, 6, 1);
+    EXPECT_EQ(attrs(2, 2, 4, 6),
+              "0F 0F 0F 0F 0F\n"
+              "0F 0F 0F 0F 0F\n"
+              "0F 0F 0F 0F 0F");
 }
 
 TEST(Attributes, ColourSetattrAndWdefcolor) {
     fresh(3);
     EXPECT_EQ(zf::setattr(0x1E), 0x1E);
     zf::wdefcolor(0x4E, 0x71);
-    EXPECT_EQ(table.deftext, 0x4E);
-    EXPECT_EQ(table.defbord, 0x71);
+    EXPECT_EQ(zf::setattr(-1), 0x4E);
     const int w = zf::wopen(2, 2, 6, 12, 1);
-    EXPECT_EQ(attr(3, 3), 0x4E);  // inside in the text attribute
-    EXPECT_EQ(attr(2, 2), 0x71);  // border in the border attribute
+    const picture::Legend legend = {{0x71, 'b'}, {0x4E, 't'}, {0x2F, 'T'}, {0x3F, 'B'}};
+    EXPECT_EQ(attrs(2, 2, 6, 12, legend),
+              "bbbbbbbbbbb\n"
+              "btttttttttb\n"
+              "btttttttttb\n"
+              "btttttttttb\n"
+              "bbbbbbbbbbb");
     zf::wsetcolor(w, 0x2F, 0x3F);
-    EXPECT_EQ(slot(w).textattr, 0x2F);
-    EXPECT_EQ(slot(w).bordattr, 0x3F);
-    EXPECT_EQ(attr(3, 3), 0x4E);  // nothing redrawn
+    EXPECT_EQ(attrs(3, 3, 3, 3), "4E");  // nothing redrawn
+    // The new colours are the window's from its next text and separator on.
+    zf::wputs(w, "x");
+    zf::whline(w, 1);
+    EXPECT_EQ(attrs(2, 2, 6, 12, legend),
+              "bbbbbbbbbbb\n"
+              "bTttttttttb\n"
+              "BBBBBBBBBBB\n"
+              "btttttttttb\n"
+              "bbbbbbbbbbb");
 }
 
 TEST(Attributes, MonochromeWindowsMapEverything) {
     fresh(7);
     zf::wdefcolor(0x4E, 0x71);
-    EXPECT_EQ(table.deftext, 0x0F);
-    EXPECT_EQ(table.defbord, 0x70);
+    EXPECT_EQ(zf::setattr(-1), 0x0F);
+    const int first = zf::wopen(2, 2, 4, 6, 1);
+    EXPECT_EQ(attrs(2, 2, 4, 6, {{0x70, 'b'}, {0x0F, 't'}}),
+              "bbbbb\n"
+              "btttb\n"
+              "bbbbb");
+    zf::wclose(first);
     // Attributes set behind monoattr's back are mapped by wopen.
     table.deftext = 0x17;
     table.defbord = 0x20;
     const int w = zf::wopen(2, 2, 6, 12, 1);
-    EXPECT_EQ(slot(w).textattr, 0x07);
-    EXPECT_EQ(slot(w).bordattr, 0x70);
-    EXPECT_EQ(attr(2, 2), 0x70);
+    const picture::Legend legend = {{0x70, 'b'}, {0x07, 't'}, {0x8F, 'T'}, {0x00, 'B'}};
+    EXPECT_EQ(attrs(2, 2, 4, 12, legend),
+              "bbbbbbbbbbb\n"
+              "btttttttttb\n"
+              "btttttttttb");
     zf::wsetcolor(w, 0x9E, 0x00);
-    EXPECT_EQ(slot(w).textattr, 0x8F);
-    EXPECT_EQ(slot(w).bordattr, 0x00);
+    zf::wputs(w, "x");
+    zf::whline(w, 1);
+    EXPECT_EQ(attrs(2, 2, 4, 12, legend),
+              "bbbbbbbbbbb\n"
+              "bTttttttttb\n"
+              "BBBBBBBBBBB");
 }
 
 // ---- opening -------------------------------------------------------------------------
@@ -124,25 +199,23 @@ TEST(Wopen, ClearsTheRectangleAndHomesTheCursor) {
     zf::setattr(0x1E);
     const int w = zf::wopen(5, 10, 9, 30, 2);
     EXPECT_EQ(w, 0);
-    EXPECT_EQ(chars(6, 11, 29), std::string(19, ' '));
-    EXPECT_EQ(attr(7, 15), 0x1E);
-    EXPECT_EQ(ch(5, 10), 213);
-    EXPECT_EQ(ch(9, 30), 190);
+    EXPECT_EQ(text(5, 10, 9, 30),
+              "╒═══════════════════╕\n"
+              "│                   │\n"
+              "│                   │\n"
+              "│                   │\n"
+              "╘═══════════════════╛");
+    EXPECT_EQ(attrs(5, 10, 9, 30, {{0x1E, 'a'}}), lines(5, repeat(21, "a")));
     EXPECT_EQ(cursor(), std::make_pair(6, 11));
-    // Outside untouched.
-    EXPECT_EQ(ch(5, 9), before[2 * (5 * 80 + 9)]);
-    EXPECT_EQ(ch(10, 10), before[2 * (10 * 80 + 10)]);
+    EXPECT_EQ(diff_outside(before, 5, 10, 9, 30), "");
     EXPECT_EQ(pc::headless().port(0x3D8), 0x29);
-    const auto& s = slot(w);
-    EXPECT_EQ(s.row, 0);
-    EXPECT_EQ(s.col, 0);
-    EXPECT_EQ(s.scrtop, 0);
-    EXPECT_EQ(s.scrbot, 2);
-    EXPECT_EQ(s.hasborder, 1);
-    EXPECT_EQ(s.below, -1);
-    EXPECT_EQ(s.above, -1);
-    EXPECT_EQ(table.top, 0);
-    EXPECT_EQ(table.open, 1);
+    // The scrolling region is the whole inner area: the fourth line scrolls
+    // the first away.
+    zf::wputs(w, "1\n2\n3\n4");
+    EXPECT_EQ(text(6, 11, 8, 12),
+              "2 \n"
+              "3 \n"
+              "4 ");
 }
 
 TEST(Wopen, WrowsAndWcols) {
@@ -153,27 +226,29 @@ TEST(Wopen, WrowsAndWcols) {
     EXPECT_EQ(zf::wcols(a), 18);
     EXPECT_EQ(zf::wrows(b), 4);
     EXPECT_EQ(zf::wcols(b), 20);
-    EXPECT_EQ(slot(b).scrbot, 4);
+    // Without a border the region takes all five rows.
+    zf::wputs(b, "1\n2\n3\n4\n5\n6");
+    EXPECT_EQ(text(5, 10, 9, 10), "2\n3\n4\n5\n6");
 }
 
 TEST(Wopen, BorderlessTextStartsAtTheOuterCorner) {
     fresh();
     pattern();
     const int w = zf::wopen(4, 4, 6, 9, 0);
-    EXPECT_EQ(slot(w).hasborder, 0);
+    EXPECT_EQ(zf::wrows(w), 2);
     EXPECT_EQ(cursor(), std::make_pair(4, 4));
-    EXPECT_EQ(chars(4, 4, 9), "      ");  // no border drawn
+    EXPECT_EQ(text(4, 4, 6, 9), lines(3, "      "));  // no border drawn
     zf::wputs(w, "Hi");
-    EXPECT_EQ(chars(4, 4, 5), "Hi");
+    EXPECT_EQ(text(4, 4, 4, 9), "Hi    ");
     const int one = zf::wopen(20, 70, 20, 70, 0);  // a single cell
     EXPECT_EQ(zf::wrows(one), 0);
     EXPECT_EQ(zf::wcols(one), 0);
     zf::wputch(one, 'Z');
-    EXPECT_EQ(ch(20, 70), 'Z');
+    EXPECT_EQ(text(20, 70, 20, 70), "Z");
     // wputs wraps after the last column, and on the region's bottom line
     // that scrolls the (one-line) region: the character scrolls away.
     zf::wputs(one, "Y");
-    EXPECT_EQ(ch(20, 70), ' ');
+    EXPECT_EQ(text(20, 70, 20, 70), " ");
 }
 
 TEST(Wopen, MemoryScrollingClearsTheSame) {
@@ -191,15 +266,27 @@ TEST(Wopen, MemoryScrollingClearsTheSame) {
 TEST(Wopen, HandleReuse) {
     fresh();
     EXPECT_EQ(zf::wopen(0, 0, 5, 5, 1), 0);
+    zf::wputs(0, "0");
     EXPECT_EQ(zf::wopen(1, 1, 6, 6, 1), 1);
     EXPECT_EQ(zf::wopen(2, 2, 7, 7, 1), 2);
     EXPECT_EQ(zf::wclose(1), 0);
     EXPECT_EQ(zf::wopen(3, 3, 8, 8, 1), 1);
+    zf::wputs(1, "1");
     EXPECT_EQ(table.top, 1);
-    EXPECT_EQ(stack_order(), (std::vector<int>{0, 2, 1}));
+    // The new 1 on top of 2, which is on top of 0.
+    EXPECT_EQ(text(0, 0, 8, 8),
+              "┌────┐   \n"
+              "│0   │   \n"
+              "│ ┌────┐ \n"
+              "│ │┌────┐\n"
+              "│ ││1   │\n"
+              "└─││    │\n"
+              "  ││    │\n"
+              "  └│    │\n"
+              "   └────┘");
     EXPECT_EQ(zf::wclose(0), 0);
     EXPECT_EQ(zf::wopen(3, 3, 8, 8, 1), 0);
-    EXPECT_EQ(stack_order(), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(table.top, 0);
 }
 
 TEST(Wopen, TwentyFiveWindowsAtMost) {
@@ -226,10 +313,11 @@ TEST(Wopen, NoSaveBufferChangesNothing) {
     EXPECT_EQ(zf::wopen(4, 4, 10, 30, 1), -1);
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), cur);
+    // The table is as it was: one window, on top, with nothing above it.
     EXPECT_EQ(table.top, a);
     EXPECT_EQ(table.open, 1);
-    EXPECT_EQ(slot(1).inuse, 0);
     EXPECT_EQ(slot(a).above, -1);
+    EXPECT_EQ(zf::wrows(1), -1);
     EXPECT_EQ(zf::wopen(4, 4, 10, 30, 1), 1);
 }
 
@@ -263,8 +351,7 @@ TEST(Wclose, TopWindowRestoresTheScreen) {
     EXPECT_SCREEN(before);
     EXPECT_EQ(cursor(), std::make_pair(0, 0));
     EXPECT_EQ(table.top, -1);
-    EXPECT_EQ(table.open, 0);
-    EXPECT_EQ(slot(w).save, nullptr);
+    EXPECT_EQ(zf::wrows(w), -1);  // the handle names no window now
 }
 
 TEST(Wclose, LowerWindowUnderAnother) {
@@ -275,16 +362,12 @@ TEST(Wclose, LowerWindowUnderAnother) {
     zf::wputs(a, "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
     const int b = zf::wopen(6, 20, 18, 70, 3);
     zf::wputs(b, "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
-    Screen with_b = snap();
+    const Screen with_b = snap();
     EXPECT_EQ(zf::wclose(a), 0);
     // B is intact; where A showed, the background is back.
-    for (int r = 6; r <= 18; ++r)
-        for (int c = 20; c <= 70; ++c) {
-            const int i = 2 * (r * 80 + c);
-            ASSERT_EQ(snap()[i], with_b[i]) << r << "," << c;
-        }
-    EXPECT_EQ(ch(3, 3), before[2 * (3 * 80 + 3)]);
-    EXPECT_EQ(stack_order(), std::vector<int>{b});
+    EXPECT_EQ(diff_in(with_b, 6, 20, 18, 70), "");
+    EXPECT_EQ(diff_outside(before, 6, 20, 18, 70), "");
+    EXPECT_EQ(table.top, b);
     // B's cursor: after its text, the hardware cursor is on it again.
     EXPECT_EQ(cursor(), std::make_pair(6 + 1 + 1, 21 + 14));
     EXPECT_EQ(zf::wclose(b), 0);
@@ -324,7 +407,7 @@ TEST(Wclose, NoScratchImageChangesNothing) {
     EXPECT_EQ(cursor(), cur);
     EXPECT_EQ(stack_order(), (std::vector<int>{a, b}));
     EXPECT_EQ(table.open, 2);
-    EXPECT_EQ(slot(a).inuse, 1);
+    EXPECT_EQ(zf::wrows(a), 8);  // still open
     EXPECT_EQ(pc::headless().port(0x3D8), 0x29);
     // Closing the top window needs no scratch image.
     pc::headless().fail_allocs(0, 5);
