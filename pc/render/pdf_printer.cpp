@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pc/render/pdf_append.h"
 #include "pc/sigpipe_guard.h"
 
 namespace pc::render {
@@ -38,25 +39,56 @@ void say(int fd, const std::string& line) {
     }
 }
 
+// A file of our own beside `path`, for writing it whole and renaming.
+int temp_beside(const std::string& path, std::string* temp) {
+    const auto slash = path.rfind('/');
+    *temp = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+            ".zenfold-pdf-XXXXXX";
+    const int fd = mkostemp(temp->data(), O_CLOEXEC);
+    if (fd >= 0) fchmod(fd, 0644);
+    return fd;
+}
+
+// The document in a new file beside `path` (named in `temp`): the new
+// pages, after the earlier ones when there are any. False with `temp`
+// empty when no file can be made there.
+bool write_beside(const PageLayout& layout, Paper paper, const std::string& earlier,
+                  const std::string& path, std::string* temp, std::string* why) {
+    std::string pages;
+    const int fd = temp_beside(path, &pages);
+    if (fd < 0) {
+        temp->clear();
+        *why = std::strerror(errno);
+        return false;
+    }
+    bool ok = write_pdf(layout.sheets(), paper, fd, why);
+    if (::close(fd) != 0 && ok) ok = false, *why = std::strerror(errno);
+    *temp = pages;
+    if (!ok || earlier.empty()) return ok;
+    const int out = temp_beside(path, temp);
+    if (out >= 0) ::close(out);
+    ok = out >= 0 && append_pdf(earlier, pages, *temp, why);
+    if (out < 0) *why = std::strerror(errno);
+    unlink(pages.c_str());
+    if (out < 0) temp->clear();
+    return ok;
+}
+
 // Writes the whole document next to the file and renames it over the file,
-// so that a reader never meets half a PDF; in place when that cannot be.
+// so that a reader never meets half a PDF; in place when that cannot be
+// (a device, or a directory we may not write in) and the file held no
+// pages before.
 bool write_document(const PageLayout& layout, const std::string& path, Paper paper,
-                    std::string* why) {
+                    const std::string& earlier, std::string* why) {
     struct stat st {};
     const bool regular = lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
     if (regular) {
-        const auto slash = path.rfind('/');
-        std::string temp =
-            (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-            ".zenfold-pdf-XXXXXX";
-        const int fd = mkostemp(temp.data(), O_CLOEXEC);
-        if (fd >= 0) {
-            fchmod(fd, 0644);
-            const bool ok = write_pdf(layout.sheets(), paper, fd, why);
-            if (::close(fd) != 0 && ok) *why = std::strerror(errno);
-            if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
-            if (ok) *why = std::strerror(errno);
-            unlink(temp.c_str());
+        std::string temp;
+        bool ok = write_beside(layout, paper, earlier, path, &temp, why);
+        if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
+        if (ok) *why = std::strerror(errno);
+        if (!temp.empty()) unlink(temp.c_str());
+        if (!temp.empty() || !earlier.empty()) {
             *why = path + ": " + *why;
             return false;
         }
@@ -72,7 +104,8 @@ bool write_document(const PageLayout& layout, const std::string& path, Paper pap
     return ok;
 }
 
-[[noreturn]] void run_writer(int in, int status, const std::string& path, Paper paper) {
+[[noreturn]] void run_writer(int in, int status, const std::string& path, Paper paper,
+                             const std::string& earlier) {
     // The end of the bytes ends the writer; the signals that end the
     // program (a Ctrl-C reaches the whole process group) must not.
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP}) signal(sig, SIG_IGN);
@@ -90,7 +123,7 @@ bool write_document(const PageLayout& layout, const std::string& path, Paper pap
             std::string why;
             timespec start{};
             clock_gettime(CLOCK_MONOTONIC, &start);
-            ok = write_document(layout, path, paper, &why);
+            ok = write_document(layout, path, paper, earlier, &why);
             settle_ms = std::max(kSettleMs, 2 * elapsed_ms(start));
             if (!ok) say(status, why);
             unwritten = false;
@@ -104,7 +137,7 @@ bool write_document(const PageLayout& layout, const std::string& path, Paper pap
         if (layout.finished().size() != pages) unwritten = true;
     }
     std::string why;
-    ok = write_document(layout, path, paper, &why);
+    ok = write_document(layout, path, paper, earlier, &why);
     if (!ok) say(status, why);
     _exit(ok ? 0 : 1);
 }
@@ -137,10 +170,28 @@ PdfPrinter::~PdfPrinter() {
 
 bool PdfPrinter::open(std::string* why) {
     if (is_open()) return true;
-    const int probe = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int probe = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (probe < 0) {
         *why = path_ + ": " + std::strerror(errno);
         return false;
+    }
+    // Pages printed before, by this program or another, stay: ours go after
+    // them. Read once, as from then on the file holds ours too.
+    if (!earlier_read_) {
+        std::string earlier;
+        struct stat st {};
+        if (fstat(probe, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            earlier.resize(static_cast<std::size_t>(st.st_size));
+            const ssize_t n = pread(probe, earlier.data(), earlier.size(), 0);
+            earlier.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            if (std::string what; !readable_pdf(earlier, &what)) {
+                ::close(probe);
+                *why = path_ + ": " + what + "; it is left as it is";
+                return false;
+            }
+        }
+        earlier_ = std::move(earlier);
+        earlier_read_ = true;
     }
     ::close(probe);
     int data[2], status[2];
@@ -161,7 +212,7 @@ bool PdfPrinter::open(std::string* why) {
     }
     if (pid == 0) {
         ::close(data[1]), ::close(status[0]);
-        run_writer(data[0], status[1], path_, paper_);
+        run_writer(data[0], status[1], path_, paper_, earlier_);
     }
     ::close(data[0]), ::close(status[1]);
     data_fd_ = data[1], status_fd_ = status[0];

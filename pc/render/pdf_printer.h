@@ -1,8 +1,7 @@
-// The printer that makes PDF pages. A writer process of its own lays the
-// bytes out and keeps the file a complete PDF: rewritten with every page
-// soon after its form feed, and written a last time, the unfinished page
-// included, when the bytes end, which is also when the program that sends
-// them ends, however it ends (Ctrl-C, a signal, a crash).
+// The printer that makes PDF pages, after any the file holds already. A writer process of its own
+// lays the bytes out and keeps the file a complete PDF: rewritten with every page soon after its
+// form feed, and written a last time, the unfinished page included, when the bytes end, which is
+// also when the program that sends them ends, however it ends (Ctrl-C, a signal, a crash).
 #pragma once
 #include <sys/types.h>
 
@@ -20,7 +19,9 @@ public:
     PdfPrinter& operator=(const PdfPrinter&) = delete;
 
     // Checks that the file can be written and starts the writer, which is
-    // given again everything sent before (a retry loses nothing).
+    // given again everything sent before (a retry loses nothing). A file
+    // that holds a PDF already keeps its pages, ours after them; one that
+    // holds anything else is refused and left as it is.
     bool open(std::string* why);
     bool is_open() const { return data_fd_ >= 0; }
     // Sends bytes; false, sending nothing, when the writer reported that
@@ -38,6 +39,8 @@ private:
     std::string path_;
     Paper paper_;
     std::string sent_;
+    std::string earlier_;  // the file's pages before ours
+    bool earlier_read_ = false;
     int data_fd_ = -1, status_fd_ = -1;
     pid_t writer_ = -1;
 };

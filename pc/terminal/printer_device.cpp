@@ -161,7 +161,11 @@ void PrinterDevice::flush() {
         }
         // A destination that cannot even be opened will not take the next
         // line either: the rest of the job goes without asking again.
-        if (answer == 'I') skipping_job_ = !opened;
+        if (answer == 'I') {
+            skipping_job_ = !opened && pending_.find('\f') == std::string::npos;
+            discarded_ += static_cast<long>(pending_.size());
+            pending_.clear();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "common/temp_dir.h"
@@ -85,6 +86,63 @@ TEST(PdfPrinterEnd, EveryWayOfEndingLeavesAValidPdfWithBothPages) {
         EXPECT_EQ(print_test::pdf_words(pdf, left, 0),
                   (std::vector<Word>{
                       {1, 0, 0, "page"}, {1, 0, 5, "one"}, {2, 0, 0, "page"}, {2, 0, 5, "two"}}));
+    }
+}
+
+// Runs printing to the same file: each adds its two pages after those
+// already there, a run that is killed too.
+TEST(PdfPrinterEnd, EachRunAddsItsPagesAfterThoseInTheFile) {
+    test_support::TempDir dir;
+    const std::string pdf = dir / "out.pdf";
+    int runs = 0;
+    for (int sig : {0, SIGKILL, 0}) {
+        SCOPED_TRACE(runs);
+        const Helper h = start(pdf);
+        char ready[6] = {};
+        ASSERT_EQ(read(h.out, ready, 6), 6);
+        // This run's first page is in the file.
+        for (int i = 0; i < 500 && print_test::pdf_pages(pdf) < 2 * runs + 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (sig)
+            kill(h.pid, sig);
+        else
+            EXPECT_EQ(write(h.in, "\n", 1), 1);
+        drain(h.out);
+        waitpid(h.pid, nullptr, 0);
+        close(h.out), close(h.in);
+        ++runs;
+        EXPECT_EQ(print_test::pdf_pages(pdf), 2 * runs);
+    }
+    int check = -1;
+    print_test::run("qpdf --check '" + pdf + "' 2>&1", &check);
+    EXPECT_EQ(check, 0);
+    std::vector<Word> want;
+    for (int page = 1; page <= 6; page += 2)
+        for (const Word& w : std::vector<Word>{{page, 0, 0, "page"},
+                                               {page, 0, 5, "one"},
+                                               {page + 1, 0, 0, "page"},
+                                               {page + 1, 0, 5, "two"}})
+            want.push_back(w);
+    EXPECT_EQ(print_test::pdf_words(pdf, pc::render::grid_left(pc::render::Paper::letter), 0),
+              want);
+}
+
+// A file that holds something else than a PDF is not printed over.
+TEST(PdfPrinterEnd, AFileThatIsNotAPdfIsLeftAsItIs) {
+    for (const char* held : {"a letter, not pages\n", "%PDF-1.4 and then nothing a PDF holds"}) {
+        SCOPED_TRACE(held);
+        test_support::TempDir dir;
+        const std::string pdf = dir / "out.pdf";
+        std::FILE* f = std::fopen(pdf.c_str(), "w");
+        std::fputs(held, f);
+        std::fclose(f);
+        pc::render::PdfPrinter printer(pdf, pc::render::Paper::letter);
+        std::string why;
+        EXPECT_FALSE(printer.write("x\f", 2, &why));
+        EXPECT_NE(why.find(pdf + ": not a PDF file"), std::string::npos) << why;
+        EXPECT_NE(why.find("; it is left as it is"), std::string::npos) << why;
+        EXPECT_TRUE(printer.close(&why));
+        EXPECT_EQ(print_test::run("cat '" + pdf + "'"), held);
     }
 }
 
