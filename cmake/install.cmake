@@ -4,8 +4,9 @@ include(CMakePackageConfigHelpers)
 # The installed libraries are the default host's.
 set(installed zenfold_order_${ZENFOLD_DEFAULT_HOST} zenfold_demo_${ZENFOLD_DEFAULT_HOST})
 install(TARGETS ${installed} EXPORT zenfoldTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# maker.h is the programs' own notice, not the library's.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zenfold
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} PATTERN maker.h EXCLUDE)
 install(EXPORT zenfoldTargets NAMESPACE zenfold::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zenfold)
 

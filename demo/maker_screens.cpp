@@ -5,6 +5,7 @@
 #include "demo/demo.h"
 #include "demo/text_screen.h"
 #include "zenfold/input.h"
+#include "zenfold/maker.h"
 #include "zenfold/screen.h"
 
 namespace demo {
@@ -49,11 +50,11 @@ const char* const kGeneralPage2[] = {
     "Software, with source code and tools contributed by other",
     "programmers, whose help we gladly acknowledge.",
     "",
-    "Quillmere Software",
-    "1207 Larkspur Lane, Suite 4",
-    "Fernhollow, OR 97999",
-    "Voice: (555) 014-2210",
-    "Data: (555) 014-2211   300/1200/2400 baud, 8-N-1",
+    zf::maker::kName,
+    zf::maker::kStreet,
+    zf::maker::kTown,
+    zf::maker::kVoice,
+    zf::maker::kData,
 };
 
 }  // namespace

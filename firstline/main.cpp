@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
     // write, to be reported like any other rather than end the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    if (argc != 3) return fail(grent::help_text);
+    if (argc != 3) return fail(grent::help_text());
     return run(argv[1], argv[2]);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "zenfold/maker.h"
+
 namespace grent {
 
 inline constexpr std::string_view same_file_message =
@@ -14,7 +16,7 @@ inline constexpr std::string_view read_error_message = "GRENT: Error Reading Sou
 inline constexpr std::string_view write_error_message = "GRENT: Error Writing Output File.\n";
 inline constexpr std::string_view success_message = "GRENT: Successful.\n";
 
-inline constexpr std::string_view help_text =
+inline constexpr std::string_view help_intro =
     "\n"
     "    For programmers who write formatted source code, GRENT goes through\n"
     " a source file and puts all lines beginning with a non-whitespace\n"
@@ -25,9 +27,17 @@ inline constexpr std::string_view help_text =
     "    Call Grent like:\n"
     "\n"
     "    GRENT <source> <output>\n"
-    "\n"
-    "  Version 1.1  Copyright (c) 2025 the Zenfold developers\n"
-    "           Quillmere Software\n";
+    "\n";
+
+inline std::string help_text() {
+    std::string s(help_intro);
+    s += "  Version 1.1  ";
+    s += zf::maker::kCopyright;
+    s += "\n           ";
+    s += zf::maker::kName;
+    s += "\n";
+    return s;
+}
 
 inline std::string output_header(std::string_view upper_source_name) {
     std::string header = "GRENT Output File for ";

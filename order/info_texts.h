@@ -1,6 +1,7 @@
 // The program's own wording: the info text groups shown in the main
 // window, the maker's notice and the maker's address.
 #pragma once
+#include "zenfold/maker.h"
 
 namespace order {
 
@@ -8,9 +9,9 @@ namespace order {
 // any other group.
 const char* const* infotext(int group);
 
-inline constexpr const char* kMakerNotice = "Zenfold is published by Quillmere Software";
-inline constexpr const char* kMakerName = "Quillmere Software";
-inline constexpr const char* kMakerStreet = "2214 Larch Hollow Road";
-inline constexpr const char* kMakerTown = "Brantwood Falls, WI  54513";
+inline constexpr const char* kMakerNotice = zf::maker::kNotice;
+inline constexpr const char* kMakerName = zf::maker::kName;
+inline constexpr const char* kMakerStreet = zf::maker::kStreet;
+inline constexpr const char* kMakerTown = zf::maker::kTown;
 
 }  // namespace order

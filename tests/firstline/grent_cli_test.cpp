@@ -17,6 +17,7 @@
 #include "common/run_program.h"
 #include "common/temp_dir.h"
 #include "line_cases.h"
+#include "zenfold/maker.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(GrentCli, WrongArgumentCountShowsHelp) {
         EXPECT_EQ(lines[8], "");
         EXPECT_EQ(lines[9], "    GRENT <source> <output>");
         EXPECT_EQ(lines[10], "");
-        EXPECT_TRUE(lines[11].starts_with("  Version 1.1  ") && lines[11].size() > 16) << lines[11];
+        EXPECT_EQ(lines[11], std::string("  Version 1.1  ") + zf::maker::kCopyright);
         EXPECT_EQ(lines[12], "           Quillmere Software");
     }
 }
