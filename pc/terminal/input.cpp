@@ -1,14 +1,29 @@
 // The keyboard side of the session: curses keys as key-decoder events, and
 // the queue of PC key bytes the host reads from.
+#include <poll.h>
+
 #include "pc/terminal/session.h"
 
 namespace pc::term {
+
+namespace {
+
+// curses reads a terminal that has gone as no key, at once and for ever.
+bool input_gone(FILE* in) {
+    pollfd p{in ? fileno(in) : -1, POLLIN, 0};
+    return p.fd < 0 || (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)));
+}
+
+}  // namespace
 
 bool Terminal::Impl::next(Event& e, int timeout_ms) {
     wtimeout(stdscr, timeout_ms);
     wint_t wc = 0;
     const int r = wget_wch(stdscr, &wc);
-    if (r == ERR) return false;
+    if (r == ERR) {
+        if (!hung_up) hung_up = input_gone(in);
+        return false;
+    }
     e = Event{};
     if (r == OK) {
         e.ch = static_cast<char32_t>(wc);
@@ -79,6 +94,10 @@ void Terminal::read_input(int timeout_ms) {
     if (!t.sp) return;
     t.select();
     t.pump(timeout_ms, t.keys);
+}
+
+bool Terminal::hung_up() const {
+    return impl_->hung_up;
 }
 
 bool Terminal::key_ready() const {

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,13 @@ bool PrinterDevice::write_pending(std::string* why) {
         sent_ += static_cast<long>(pending_.size());
         pending_.clear();
         return true;
+    }
+    // A file whose name is gone (its directory removed) would take the
+    // bytes and keep them where nobody can find them.
+    if (struct stat st{};
+        !command_ && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 0) {
+        *why = target_ + ": the file has been removed";
+        return false;
     }
     // A command that went away must not end the program by SIGPIPE.
     const SigpipeGuard no_sigpipe;

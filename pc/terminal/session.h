@@ -39,6 +39,7 @@ struct Terminal::Impl : EventSource {
     int cursor_row = -1, cursor_col = -1;
 
     bool small = false;     // the size notice is showing
+    bool hung_up = false;   // the terminal has gone: its input hung up or failed
     int top = 0, left = 0;  // where the screen's first cell is: centred
     // Centres the screen in the terminal's size; true when it moved.
     bool place();

@@ -64,6 +64,8 @@ public:
     // into the key queue.
     void read_input(int timeout_ms);
     bool key_ready() const;
+    // The terminal has gone (hung up): no key will ever come.
+    bool hung_up() const;
     int pop_key();
     void push_front(int key);
 

@@ -146,6 +146,7 @@ public:
     bool key_waiting() override {
         if (!term_) return false;
         term_->read_input(0);
+        if (term_->hung_up()) hang_up();
         present(false);
         if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
         return term_->key_ready();
@@ -155,6 +156,7 @@ public:
         if (!term_) return 27;
         term_->read_input(0);
         while (!term_->key_ready()) {
+            if (term_->hung_up()) hang_up();
             present(true);
             std::fflush(stdout);
             term_->read_input(1000);
@@ -192,6 +194,13 @@ private:
         const std::int64_t now = now_us();
         if (!force && now - last_frame_us_ < kFrameUs) return;
         if (term_->present(p)) last_frame_us_ = now;
+    }
+
+    // A terminal that went away (closed without a hang-up signal, or one
+    // ignored) ends the program as the signal would have: files finished.
+    [[noreturn]] void hang_up() {
+        std::fputs("zenfold: the terminal has gone\n", stderr);
+        std::exit(1);
     }
 
     void ring() {

@@ -201,4 +201,46 @@ TEST_F(Tmux, PrinterThatCannotBeOpenedAsksAbortRetryIgnore) {
         << s;
 }
 
+// Printer destinations that fail under a running program: a full disk
+// asks at every line, as DOS does; a file whose directory is removed is
+// not written on where nobody can read it, and a retry prints once the
+// directory is back.
+TEST_F(Tmux, PrinterDestinationsThatFailWhileTheProgramRuns) {
+    start("ZENFOLD_PRINTER=/dev/full");
+    wait_drawn();
+    keys("p");
+    std::string s = wait_for("Abort, Retry, Ignore?");
+    EXPECT_NE(s.find("Write fault error writing device PRN"), std::string::npos) << s;
+    EXPECT_NE(s.find("/dev/full: No space left on device"), std::string::npos) << s;
+    keys("i");
+    wait_for("Abort, Retry, Ignore?", false);
+    keys("p");
+    wait_for("Abort, Retry, Ignore?");
+    keys("i");
+    wait_for("Abort, Retry, Ignore?", false);
+    keys("q");
+    wait_for("[done]");
+}
+
+TEST_F(Tmux, PrinterFileWhoseDirectoryIsRemoved) {
+    const std::string dir = session.file(".dir");
+    ASSERT_EQ(test_support::shell("mkdir " + dir + " && echo made"), "made\n");
+    start("ZENFOLD_PRINTER=" + dir + "/prn.txt");
+    wait_drawn();
+    keys("p");
+    wait_for("Last key: 112");
+    test_support::shell("rm -r " + dir);
+    keys("p");
+    std::string s = wait_for("Abort, Retry, Ignore?");
+    EXPECT_NE(s.find("Write fault error writing device PRN"), std::string::npos) << s;
+    EXPECT_NE(s.find("the file has been removed"), std::string::npos) << s;
+    test_support::shell("mkdir " + dir);
+    keys("r");
+    wait_for("Abort, Retry, Ignore?", false);
+    keys("q");
+    wait_for("[done]");
+    EXPECT_EQ(test_support::shell("cat " + dir + "/prn.txt"), "Zenfold self-test printer line\r\n");
+    test_support::shell("rm -r " + dir);
+}
+
 }  // namespace
