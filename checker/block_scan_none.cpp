@@ -9,8 +9,5 @@ BlockRun sse2_block_run(Pass) {
 BlockRun avx2_block_run(Pass) {
     return nullptr;
 }
-BlockRun avx512_block_run(Pass) {
-    return nullptr;
-}
 
 }  // namespace tolven

@@ -29,6 +29,5 @@ BlockRun portable_block_run(Pass pass);
 // nullptr where the build has no such variant.
 BlockRun sse2_block_run(Pass pass);
 BlockRun avx2_block_run(Pass pass);
-BlockRun avx512_block_run(Pass pass);
 
 }  // namespace tolven

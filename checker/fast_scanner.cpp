@@ -22,22 +22,12 @@ bool cpu_has_avx2() {
 #endif
 }
 
-bool cpu_has_avx512() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    return cpu_has_avx2() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512bw");
-#else
-    return false;
-#endif
-}
-
 }  // namespace
 
 BlockRun block_run(Isa isa, Pass pass) {
     BlockRun run = nullptr;
     if (isa == Isa::sse2) run = sse2_block_run(pass);
     if (isa == Isa::avx2) run = avx2_block_run(pass);
-    if (isa == Isa::avx512) run = avx512_block_run(pass);
     return run != nullptr ? run : portable_block_run(pass);
 }
 
@@ -45,7 +35,6 @@ std::vector<Isa> usable_isas() {
     std::vector<Isa> isas{Isa::portable};
     if (sse2_block_run(Pass::check) != nullptr) isas.push_back(Isa::sse2);
     if (avx2_block_run(Pass::check) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
-    if (avx512_block_run(Pass::check) != nullptr && cpu_has_avx512()) isas.push_back(Isa::avx512);
     return isas;
 }
 
