@@ -44,23 +44,24 @@ constexpr bool name_char(int ch) {
 // `forlook`, and the caller settles it with the next character
 // (settle_for) before that character is scanned.
 inline void apply_rules(scanstate& s, int c, int p1, int p2, int p3, Sink& out) {
+    using enum Diagnostic;
     if (c == '{') {
         if (s.openbraces == 1) {
-            if (s.openparens > 0) diagnose(s, 1, out);
-            if (s.openbrackets > 0) diagnose(s, 7, out);
+            if (s.openparens > 0) diagnose(s, function_start_open_parens, out);
+            if (s.openbrackets > 0) diagnose(s, function_start_open_brackets, out);
         } else if (s.openbraces > 1) {
-            if (s.openparens > 0) diagnose(s, 3, out);
-            if (s.openbrackets > 0) diagnose(s, 9, out);
+            if (s.openparens > 0) diagnose(s, block_start_open_parens, out);
+            if (s.openbrackets > 0) diagnose(s, block_start_open_brackets, out);
         }
     } else if (c == '}') {
         if (s.openbraces == 0) {
-            if (s.openparens > 0) diagnose(s, 2, out);
-            if (s.openbrackets > 0) diagnose(s, 8, out);
+            if (s.openparens > 0) diagnose(s, function_end_open_parens, out);
+            if (s.openbrackets > 0) diagnose(s, function_end_open_brackets, out);
         } else if (s.openbraces > 0) {
-            if (s.openparens > 0) diagnose(s, 4, out);
-            if (s.openbrackets > 0) diagnose(s, 10, out);
+            if (s.openparens > 0) diagnose(s, block_end_open_parens, out);
+            if (s.openbrackets > 0) diagnose(s, block_end_open_brackets, out);
         } else {
-            diagnose(s, 13, out);
+            diagnose(s, extra_close_brace, out);
         }
     }
 
@@ -70,9 +71,9 @@ inline void apply_rules(scanstate& s, int c, int p1, int p2, int p3, Sink& out) 
     }
 
     if (s.openbrackets < 0) {
-        diagnose(s, 11, out);
+        diagnose(s, extra_close_brackets, out);
     } else if (s.openbrackets > 0 && c == ';') {
-        diagnose(s, 12, out);
+        diagnose(s, semicolon_open_brackets, out);
     }
 
     if (c == 'r' && p1 == 'o' && p2 == 'f' && !name_char(p3)) {
@@ -82,14 +83,14 @@ inline void apply_rules(scanstate& s, int c, int p1, int p2, int p3, Sink& out) 
     }
 
     if (s.openparens < 0) {
-        diagnose(s, 5, out);
+        diagnose(s, extra_close_parens, out);
     } else if (s.openparens > 0) {
-        if (s.forcount == 0 && c == ';') diagnose(s, 6, out);
+        if (s.forcount == 0 && c == ';') diagnose(s, semicolon_open_parens, out);
     } else {
         if (s.forcount > 3) {
-            diagnose(s, 14, out);
+            diagnose(s, for_extra_semicolons, out);
         } else if (s.forcount == 1 || s.forcount == 2) {
-            diagnose(s, 15, out);
+            diagnose(s, for_without_two_semicolons, out);
         }
         s.forcount = 0;
     }

@@ -10,6 +10,13 @@
 
 namespace tolven {
 
+namespace {
+
+// A byte that is no name character, in place of the bytes around an event.
+constexpr int kNotName = 0;
+
+}  // namespace
+
 void apply_events(scanstate& s, const Sink& kept, Sink::Position at, std::int64_t line_base,
                   Sink& out) {
     portable::QuickCounts quick(s);
@@ -27,11 +34,14 @@ void apply_events(scanstate& s, const Sink& kept, Sink::Position at, std::int64_
         quick.store(s);
         s.lineno = line_base + kept.event_line(i);
         if (c == kForEvent) {
-            portable::apply_rules(s, 'r', 'o', 'f', 0, out);
-            portable::settle_for(s, 0);  // the collecting pass saw no name character follow
+            // Kept only where "for" stands alone, with no name character
+            // before or after it.
+            portable::apply_rules(s, 'r', 'o', 'f', kNotName, out);
+            portable::settle_for(s, kNotName);
         } else {
             portable::count_balance(s, c);
-            portable::apply_rules(s, c, 0, 0, 0, out);
+            // The rules look at the bytes before only for an "r".
+            portable::apply_rules(s, c, kNotName, kNotName, kNotName, out);
         }
         quick.load(s);
     }

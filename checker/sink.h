@@ -34,8 +34,10 @@ public:
 
     explicit Sink(std::FILE* to = nullptr) : to_(to) {}
     explicit Sink(Deferred deferred)
-        // An event takes five bytes: its character and its line.
-        : to_(nullptr), cap_(deferred.cap), event_cap_(deferred.cap / 5), deferred_(true) {}
+        : to_(nullptr),
+          cap_(deferred.cap),
+          event_cap_(deferred.cap / kEventBytes),
+          deferred_(true) {}
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
     ~Sink() { flush(); }
@@ -82,6 +84,8 @@ public:
 
 private:
     static constexpr std::size_t kFlushAt = 1 << 16;
+    // An event's character and its line, as kept.
+    static constexpr std::size_t kEventBytes = sizeof(std::uint8_t) + sizeof(std::uint32_t);
     struct Mark {
         std::size_t at;     // in text_
         std::size_t event;  // the events kept before it
