@@ -3,6 +3,7 @@
 // characters that need the full rules.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "byte_classes.h"
@@ -141,7 +142,8 @@ struct QuickCounts {
     // Counts `c` and returns true when counting is all the rules would do
     // with it.
     bool step(int c) {
-        const quick::Rule& rule = table[quick::kClassOf.of[static_cast<std::uint8_t>(c)]];
+        const quick::Rule& rule =
+            table[quick::kClassOf.of[std::size_t{static_cast<std::uint8_t>(c)}]];
         if ((word & rule.mask) - rule.low > rule.span) return false;
         word += rule.delta;
         return true;
