@@ -1,13 +1,15 @@
 // Built with AVX2 code generation; the program calls it only where the
-// processor has AVX2 (fast_scanner.cpp). Everything here has internal
-// linkage, so none of it can stand in for the portable code.
+// processor has AVX2 (fast_scanner.cpp). All the scan's code here is in
+// tolven::avx2, so none of it can stand in for another variant's.
+#define TOLVEN_ISA avx2
+
 #include <immintrin.h>
 
 #include "block_scan.h"
 #include "block_variants.h"
 #include "vector_masks.h"
 
-namespace tolven {
+namespace tolven::avx2 {
 
 namespace {
 
@@ -36,8 +38,8 @@ struct Avx2 {
 
 }  // namespace
 
-BlockRun avx2_block_run(Pass pass) {
-    return variant<VectorMasks<Avx2>>(pass);
+BlockRun block_run(Pass pass) {
+    return block_scan_for<VectorMasks<Avx2>>(pass);
 }
 
-}  // namespace tolven
+}  // namespace tolven::avx2

@@ -3,13 +3,10 @@
 
 namespace tolven {
 
-BlockRun sse2_block_run(Pass) {
+BlockRun sse2::block_run(Pass) {
     return nullptr;
 }
-BlockRun avx2_block_run(Pass) {
-    return nullptr;
-}
-BlockRun avx512_block_run(Pass) {
+BlockRun avx2::block_run(Pass) {
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 // SSE2 is part of every x86-64 processor, so this variant needs no check.
+#define TOLVEN_ISA sse2
+
 #include <emmintrin.h>
 
 #include "block_scan.h"
 #include "block_variants.h"
 #include "vector_masks.h"
 
-namespace tolven {
+namespace tolven::sse2 {
 
 namespace {
 
@@ -32,8 +34,8 @@ struct Sse2 {
 
 }  // namespace
 
-BlockRun sse2_block_run(Pass pass) {
-    return variant<VectorMasks<Sse2>>(pass);
+BlockRun block_run(Pass pass) {
+    return block_scan_for<VectorMasks<Sse2>>(pass);
 }
 
-}  // namespace tolven
+}  // namespace tolven::sse2

@@ -25,10 +25,17 @@ using History = std::array<std::uint8_t, kHistoryBytes>;
 // One compiled variant of the block scan (see block_scan.h).
 using BlockRun = void (*)(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n);
 
-BlockRun portable_block_run(Pass pass);
-// nullptr where the build has no such variant.
-BlockRun sse2_block_run(Pass pass);
-BlockRun avx2_block_run(Pass pass);
-BlockRun avx512_block_run(Pass pass);
+// Each variant's code lives in the namespace of its instruction set
+// (isa_namespace.h); these give its entry point for `pass`, or nullptr
+// where the build has no such variant.
+namespace portable {
+BlockRun block_run(Pass pass);
+}
+namespace sse2 {
+BlockRun block_run(Pass pass);
+}
+namespace avx2 {
+BlockRun block_run(Pass pass);
+}
 
 }  // namespace tolven

@@ -1,22 +1,25 @@
 // The kept events through the same quick counting and full rules as the
 // analysis pass of the block scan.
+#define TOLVEN_ISA portable
+
 #include "event_rules.h"
 
-#include "block_scan.h"
-#include "rules.h"
+#include "analysis_rules.h"
+#include "block_variants.h"
+#include "quick_counts.h"
 
 namespace tolven {
 
 namespace {
 
-struct EventTag {};
-using Scan = BlockScan<PortableMasks>;
+// A byte that is no name character, in place of the bytes around an event.
+constexpr int kNotName = 0;
 
 }  // namespace
 
 void apply_events(scanstate& s, const Sink& kept, Sink::Position at, std::int64_t line_base,
                   Sink& out) {
-    Scan::Quick quick(s);
+    portable::QuickCounts quick(s);
     const std::size_t events = kept.events();
     std::size_t next_message = kept.next_mark_event(at);
     for (std::size_t i = at.event; i < events; ++i) {
@@ -31,11 +34,14 @@ void apply_events(scanstate& s, const Sink& kept, Sink::Position at, std::int64_
         quick.store(s);
         s.lineno = line_base + kept.event_line(i);
         if (c == kForEvent) {
-            apply_rules<EventTag>(s, 'r', 'o', 'f', 0, out);
-            settle_for<EventTag>(s, 0);  // the collecting pass saw no name character follow
+            // Kept only where "for" stands alone, with no name character
+            // before or after it.
+            portable::apply_rules(s, 'r', 'o', 'f', kNotName, out);
+            portable::settle_for(s, kNotName);
         } else {
-            Scan::count_balance(s, c);
-            apply_rules<EventTag>(s, c, 0, 0, 0, out);
+            portable::count_balance(s, c);
+            // The rules look at the bytes before only for an "r".
+            portable::apply_rules(s, c, kNotName, kNotName, kNotName, out);
         }
         quick.load(s);
     }

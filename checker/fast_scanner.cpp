@@ -1,17 +1,17 @@
 // The block scan of one file fed through a buffer of fixed size, and the choice of variant.
+#define TOLVEN_ISA portable
+
 #include "fast_scanner.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "analysis_rules.h"
 #include "parallel_scan.h"
-#include "rules.h"
 
 namespace tolven {
 
 namespace {
-
-struct FinishTag {};
 
 bool cpu_has_avx2() {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -22,30 +22,19 @@ bool cpu_has_avx2() {
 #endif
 }
 
-bool cpu_has_avx512() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    return cpu_has_avx2() && __builtin_cpu_supports("avx512f") &&
-           __builtin_cpu_supports("avx512bw");
-#else
-    return false;
-#endif
-}
-
 }  // namespace
 
 BlockRun block_run(Isa isa, Pass pass) {
     BlockRun run = nullptr;
-    if (isa == Isa::sse2) run = sse2_block_run(pass);
-    if (isa == Isa::avx2) run = avx2_block_run(pass);
-    if (isa == Isa::avx512) run = avx512_block_run(pass);
-    return run != nullptr ? run : portable_block_run(pass);
+    if (isa == Isa::sse2) run = sse2::block_run(pass);
+    if (isa == Isa::avx2) run = avx2::block_run(pass);
+    return run != nullptr ? run : portable::block_run(pass);
 }
 
 std::vector<Isa> usable_isas() {
     std::vector<Isa> isas{Isa::portable};
-    if (sse2_block_run(Pass::check) != nullptr) isas.push_back(Isa::sse2);
-    if (avx2_block_run(Pass::check) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
-    if (avx512_block_run(Pass::check) != nullptr && cpu_has_avx512()) isas.push_back(Isa::avx512);
+    if (sse2::block_run(Pass::check) != nullptr) isas.push_back(Isa::sse2);
+    if (avx2::block_run(Pass::check) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
     return isas;
 }
 
@@ -84,9 +73,9 @@ void FastScanner::finish() {
     s.prev3 = end[-3];
     // The end of the file is not a name character, and it goes through the
     // rules like any other character of ordinary text.
-    if (s.forlook) settle_for<FinishTag>(s, kEof);
+    if (s.forlook) portable::settle_for(s, kEof);
     if (s.analyze && !s.incomment && !s.insingle && !s.indouble) {
-        apply_rules<FinishTag>(s, kEof, s.prev1, s.prev2, s.prev3, out_);
+        portable::apply_rules(s, kEof, s.prev1, s.prev2, s.prev3, out_);
     }
 }
 

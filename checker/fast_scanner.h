@@ -14,7 +14,7 @@
 namespace tolven {
 
 // The instruction-set variants of the block scan.
-enum class Isa { portable, sse2, avx2, avx512 };
+enum class Isa { portable, sse2, avx2 };
 
 // The variants this build has and this processor runs, fastest last.
 std::vector<Isa> usable_isas();

@@ -1,13 +1,14 @@
 // The one-character reference scan that the block scan is checked against.
+#define TOLVEN_ISA portable
+
 #include "scan_plain.h"
 
+#include "analysis_rules.h"
 #include "rules.h"
 
 namespace tolven {
 
 namespace {
-
-struct PlainTag {};
 
 // A character stream over bytes in memory, with getc/ungetc's contract.
 class ByteStream {
@@ -121,10 +122,10 @@ void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out) {
 
         count_ordinary(s, c);
         if (!s.analyze) continue;
-        apply_rules<PlainTag>(s, c, s.prev1, s.prev2, s.prev3, out);
+        portable::apply_rules(s, c, s.prev1, s.prev2, s.prev3, out);
         if (s.forlook) {
             const int next = in.get();
-            settle_for<PlainTag>(s, next);
+            portable::settle_for(s, next);
             in.unget(next);
         }
     } while (s.c != kEof);

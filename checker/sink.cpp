@@ -1,7 +1,9 @@
 // The program's output: numbers, line marks and the writes to the stream.
 #include "sink.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace tolven {
 
@@ -20,7 +22,7 @@ void Sink::put_number(std::int64_t value, int width) {
 
 void Sink::put_line_mark(std::int64_t lineno) {
     if (deferred_) {
-        if (room_for(sizeof(Mark))) marks_.push_back({text_.size(), event_chars_.size(), lineno});
+        if (room_for(sizeof(Mark))) marks_.push_back({text_.size(), events_, lineno});
         return;
     }
     put("Line ");
@@ -33,6 +35,23 @@ bool Sink::room_for(std::size_t bytes) {
     if (!overflowed_ && held + bytes <= cap_) return true;
     overflowed_ = true;
     return false;
+}
+
+void Sink::put_event_growing(int c, std::int64_t lineno) {
+    if (events_ >= event_cap_ || lineno > UINT32_MAX) {
+        overflowed_ = true;
+        return;
+    }
+    // Doubling, as a vector would, up to the cap.
+    const std::size_t room = std::min(std::max<std::size_t>(2 * event_room_, 64), event_cap_);
+    auto chars = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    auto lines = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+    std::copy_n(event_chars_.get(), events_, chars.get());
+    std::copy_n(event_lines_.get(), events_, lines.get());
+    event_chars_ = std::move(chars);
+    event_lines_ = std::move(lines);
+    event_room_ = room;
+    put_event(c, lineno);
 }
 
 void Sink::replay(Sink& to, std::int64_t line_offset, Position& at,
@@ -54,8 +73,7 @@ void Sink::replay(Sink& to, std::int64_t line_offset, Position& at,
 void Sink::clear() {
     text_.clear();
     marks_.clear();
-    event_chars_.clear();
-    event_lines_.clear();
+    events_ = 0;
     overflowed_ = false;
 }
 

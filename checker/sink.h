@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     struct Deferred {
         std::size_t cap;
     };
+    // What one kept event takes of a deferred sink's cap: its character
+    // and its line.
+    static constexpr std::size_t kEventBytes = sizeof(std::uint8_t) + sizeof(std::uint32_t);
     // Where the kept text and line marks stand, to replay from.
     struct Position {
         std::size_t text = 0;
@@ -34,8 +38,10 @@ public:
 
     explicit Sink(std::FILE* to = nullptr) : to_(to) {}
     explicit Sink(Deferred deferred)
-        // An event takes five bytes: its character and its line.
-        : to_(nullptr), cap_(deferred.cap), event_cap_(deferred.cap / 5), deferred_(true) {}
+        : to_(nullptr),
+          cap_(deferred.cap),
+          event_cap_(deferred.cap / kEventBytes),
+          deferred_(true) {}
     Sink(const Sink&) = delete;
     Sink& operator=(const Sink&) = delete;
     ~Sink() { flush(); }
@@ -55,22 +61,25 @@ public:
     const std::string& text() const { return text_; }
 
     // Deferred sinks only.
-    Position position() const { return {text_.size(), marks_.size(), event_chars_.size()}; }
+    Position position() const { return {text_.size(), marks_.size(), events_}; }
     bool overflowed() const { return overflowed_; }
     // Puts into `to` the messages kept from `at` on that came before event
     // `before_event` (all of them by default), each line mark's number moved
     // by `line_offset`, and moves `at` past them.
     void replay(Sink& to, std::int64_t line_offset, Position& at,
                 std::size_t before_event = SIZE_MAX) const;
+    // Called by the block scan of every instruction set, so only the store
+    // is inline; growing the room is std's code, compiled once, out of line.
     void put_event(int c, std::int64_t lineno) {
-        if (event_chars_.size() >= event_cap_ || lineno > UINT32_MAX) {
-            overflowed_ = true;
+        if (events_ == event_room_ || lineno > UINT32_MAX) {
+            put_event_growing(c, lineno);
             return;
         }
-        event_chars_.push_back(static_cast<std::uint8_t>(c));
-        event_lines_.push_back(static_cast<std::uint32_t>(lineno));
+        event_chars_[events_] = static_cast<std::uint8_t>(c);
+        event_lines_[events_] = static_cast<std::uint32_t>(lineno);
+        ++events_;
     }
-    std::size_t events() const { return event_chars_.size(); }
+    std::size_t events() const { return events_; }
     // The events kept before the next message from `at`, SIZE_MAX if none.
     std::size_t next_mark_event(const Position& at) const {
         return at.mark < marks_.size() ? marks_[at.mark].event : SIZE_MAX;
@@ -89,6 +98,7 @@ private:
     };
 
     bool room_for(std::size_t bytes);
+    void put_event_growing(int c, std::int64_t lineno);
 
     std::FILE* to_;
     std::string text_;
@@ -97,8 +107,10 @@ private:
     bool deferred_ = false;
     bool overflowed_ = false;
     std::vector<Mark> marks_;
-    std::vector<std::uint8_t> event_chars_;
-    std::vector<std::uint32_t> event_lines_;
+    std::size_t events_ = 0;
+    std::size_t event_room_ = 0;
+    std::unique_ptr<std::uint8_t[]> event_chars_;
+    std::unique_ptr<std::uint32_t[]> event_lines_;
 };
 
 }  // namespace tolven

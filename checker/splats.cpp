@@ -1,7 +1,7 @@
 // The rows of one repeated byte that the vector variants compare against.
-#include <cstdint>
+#include "splats.h"
 
-#include "vector_masks.h"
+#include <cstdint>
 
 namespace tolven {
 

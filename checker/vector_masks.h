@@ -1,6 +1,6 @@
 #pragma once
 
-// The block classifier on vector registers, for the block scan.
+// The block classifier on vector registers.
 //
 // `V` wraps one instruction set: kLanes registers of type Reg make a block;
 // compares give a Hit (0xFF in the bytes hit).
@@ -11,19 +11,10 @@
 #include <cstdint>
 
 #include "block_masks.h"
+#include "isa_namespace.h"
+#include "splats.h"
 
-namespace tolven {
-
-// 64 copies of one byte, to compare against. The table lives in another
-// file so that compilers read its rows from memory (as operands of the
-// compares) rather than build each constant anew in a register.
-struct Splat64 {
-    alignas(64) std::uint8_t bytes[64];
-};
-struct SplatTable {
-    Splat64 rows[256];
-};
-extern const SplatTable kSplats;
+namespace tolven::TOLVEN_ISA {
 
 // A set of bytes as two 16-entry tables, for byte shuffles: byte x is in
 // the set when lo[x & 15] & hi[x >> 4] is not 0. Each high nibble in the set
@@ -66,7 +57,6 @@ struct VectorMasks {
         Reg r[kLanes];
         const std::uint8_t* p;
     };
-    using Tally = PopcountTally<VectorMasks>;
 
     static Block load(const std::uint8_t* p) {
         Block b;
@@ -107,4 +97,4 @@ struct VectorMasks {
     }
 };
 
-}  // namespace tolven
+}  // namespace tolven::TOLVEN_ISA

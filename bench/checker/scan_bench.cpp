@@ -45,7 +45,7 @@ void scan(benchmark::State& state, tolven::Isa isa, bool analyze) {
 }
 
 const int kRegistered = [] {
-    static const char* const kNames[] = {"portable", "sse2", "avx2", "avx512"};
+    static const char* const kNames[] = {"portable", "sse2", "avx2"};
     for (const tolven::Isa isa : tolven::usable_isas()) {
         for (const bool analyze : {false, true}) {
             const std::string name = std::string("TolvenScan/") + kNames[static_cast<int>(isa)] +
