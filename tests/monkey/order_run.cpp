@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "monkey/driver.h"
+#include "monkey/heap_blocks.h"
 #include "monkey/key_stream.h"
 #include "monkey/page_rules.h"
 #include "monkey/screen_beneath.h"
@@ -64,7 +65,7 @@ std::string beneath_faults() {
 }
 
 std::string order_faults(const UserMachine& user) {
-    std::string faults = machine_faults(user) + beneath_faults();
+    std::string faults = machine_faults(user) + beneath_faults() + heap_faults();
     // Every cursor slot the order took was given back.
     const int slot = zf::cursave();
     zf::currestore(slot);
