@@ -10,6 +10,7 @@
 #include "monkey/driver.h"
 #include "monkey/heap_blocks.h"
 #include "monkey/key_stream.h"
+#include "monkey/main_screen_at_exit.h"
 #include "monkey/screen_beneath.h"
 #include "monkey/user_machine.h"
 #include "zenfold/pc/headless.h"
@@ -37,7 +38,8 @@ std::string beneath_faults() {
 void check_at_exit() {
     if (!g_user) return;  // not the demonstration's own exit
     note_progress(*g_outcome);
-    const std::string faults = machine_faults(*g_user) + beneath_faults() + heap_faults();
+    const std::string faults = machine_faults(*g_user) + main_screen_faults(g_user->mode) +
+                               beneath_faults() + heap_faults();
     if (faults.empty()) return;
     std::fprintf(stderr, "after Esc:\n%s", faults.c_str());
     std::fflush(stderr);

@@ -20,6 +20,7 @@ UserMachine set_up_user_machine(Rng& rng, const Drives& drives) {
     h.set_mode(mode);
     const std::string* drive[] = {&drives.empty, &drives.few, &drives.pages};
     h.set_drive_c(*drive[rng.below(3)]);
+    if (rng.one_in(8)) h.set_stdout_console(false);  // the program's output sent to a file
 
     const int pattern = rng.below(256);
     for (int r = 0; r < 25; ++r)

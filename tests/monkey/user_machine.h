@@ -17,8 +17,9 @@ struct UserMachine {
 };
 
 // Sets the clock (sometimes just before midnight, sometimes before 1988),
-// the display mode, drive C: (one of `drives`), fills the screen and puts
-// the cursor somewhere; the library has not looked at the machine before.
+// the display mode, drive C: (one of `drives`), now and then standard
+// output redirected, fills the screen and puts the cursor somewhere; the
+// library has not looked at the machine before.
 UserMachine set_up_user_machine(Rng& rng, const Drives& drives);
 
 // What is wrong with the machine after the program ended; empty when
