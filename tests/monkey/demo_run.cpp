@@ -69,7 +69,7 @@ int run(std::uint64_t seed, const Settings& settings, Outcome& out) {
         const int returned = zfkdemo_main();
         std::fprintf(stderr, "zfkdemo_main returned %d: %s\n", returned, zfkdemo_failure());
     } catch (const pc::ScriptExhausted& e) {
-        std::fprintf(stderr, "no end after the ending keys: %s\n", e.what());
+        std::fprintf(stderr, "the keys ran out before the end: %s\n", e.what());
         status = kHung;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "exception: %s\n%s", e.what(), pc::headless().dump().c_str());

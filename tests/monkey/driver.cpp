@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -216,9 +217,16 @@ int drive(const char* program, RunFunction run, int argc, char** argv, int first
     while (!running.empty() || more(started)) {
         while (static_cast<int>(running.size()) < o.jobs && more(started))
             running.push_back(start(run, o.seed + static_cast<std::uint64_t>(started++), settings));
+        // Woken by output, or in time for the first run to reach the limit.
         std::vector<pollfd> fds;
-        for (const Child& c : running) fds.push_back({c.output, POLLIN, 0});
-        poll(fds.data(), fds.size(), 100);
+        double wake = 0.1;
+        for (const Child& c : running) {
+            fds.push_back({c.output, POLLIN, 0});
+            const double left =
+                o.limit - std::chrono::duration<double>(Clock::now() - c.started).count();
+            wake = std::max(0.001, std::min(wake, left));
+        }
+        poll(fds.data(), fds.size(), static_cast<int>(wake * 1000));
         for (std::size_t i = 0; i < running.size();) {
             Child& c = running[i];
             if (fds[i].revents & (POLLIN | POLLHUP)) drain(c);

@@ -50,7 +50,7 @@ TEST(Monkey, TellsAProgramLeftWaitingForKeysWithItsSeed) {
 TEST(Monkey, KillsARunPastTheWallClockLimit) {
     const auto r = run_program(
         "monkey",
-        {"--program", "demo", "--seed", "5", "--keys", "0", "--no-ending", "--limit", "0.05"}, ".");
+        {"--program", "demo", "--seed", "5", "--keys", "0", "--no-ending", "--limit", "0.02"}, ".");
     EXPECT_EQ(r.exit_status, 1) << r.output;
     EXPECT_NE(r.output.find("FAIL demo seed 5: no end after"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("killed (a hang)"), std::string::npos);

@@ -91,7 +91,7 @@ int run(std::uint64_t seed, const Settings& settings, Outcome& out) {
         }
     } catch (const pc::ScriptExhausted& e) {
         note_progress(out);
-        std::fprintf(stderr, "no end after the ending keys: %s\n", e.what());
+        std::fprintf(stderr, "the keys ran out before the end: %s\n", e.what());
         return kHung;
     } catch (const std::exception& e) {
         note_progress(out);
