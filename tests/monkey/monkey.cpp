@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     if (program != "demo" && program != "order") {
         std::fprintf(stderr,
                      "usage: monkey --program demo|order [--seconds N] [--runs N] [--seed S]"
-                     " [--jobs J] [--limit S] [--quiet]\n");
+                     " [--jobs J] [--limit S] [--keys N] [--no-ending] [--quiet]\n");
         return 64;
     }
     char self[4096];
