@@ -24,7 +24,7 @@ grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*('
 
 pages=$(ls "$man"/*.[137])
 # What the pages name as their own routines, and what they mention.
-awk '/^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
+awk 'FNR == 1 { on = 1 } /^\.Nd / { on = 0 } on && /^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
     grep '^zf_' | sort -u >"$tmp/named"
 grep -ho 'zf_[a-z0-9_]*' $pages | sort -u >"$tmp/mentioned"
 grep -ho 'zf::[a-z0-9_]*' $pages | sed 's/zf:://' | sort -u >"$tmp/cxx_mentioned"
@@ -42,8 +42,11 @@ comm -23 "$tmp/c" "$tmp/named" >"$tmp/out"
 report "routines of zenfold/c.h with no page naming them" "$tmp/out"
 comm -23 "$tmp/cxx" "$tmp/cxx_mentioned" >"$tmp/out"
 report "C++ routines of namespace zf that no page names as zf::" "$tmp/out"
-# zf_FindData and zf_IdleFunction are the two types of the C header.
-comm -13 "$tmp/c" "$tmp/mentioned" | grep -v '^zf_\(FindData\|IdleFunction\)$' >"$tmp/out" || true
+# zf_FindData and zf_IdleFunction are the two types of the C header; the
+# pages' own names (zf_video) are not routines.
+for page in $pages; do basename "$page" | sed 's/\.[137]$//'; done >"$tmp/page_names"
+comm -13 "$tmp/c" "$tmp/mentioned" | grep -v '^zf_\(FindData\|IdleFunction\)$' |
+    grep -vxF -f "$tmp/page_names" >"$tmp/out" || true
 report "zf_ names on the pages that zenfold/c.h does not declare" "$tmp/out"
 comm -13 "$tmp/cxx" "$tmp/cxx_mentioned" | grep -v '^\(FindData\|IdleFunction\|maker\)$' \
     >"$tmp/out" || true
