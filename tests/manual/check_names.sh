@@ -26,9 +26,9 @@ pages=$(ls "$man"/*.[137])
 # What the pages name as their own routines, and what they mention.
 awk 'FNR == 1 { on = 1 } /^\.Nd / { on = 0 } on && /^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
     grep '^zf_' | sort -u >"$tmp/named"
-grep -ho 'zf_[A-Za-z0-9_]*' $pages | sort -u >"$tmp/mentioned"
+grep -ho 'zf_[A-Za-z0-9][A-Za-z0-9_]*' $pages | sort -u >"$tmp/mentioned"
 grep -ho 'zf::[A-Za-z0-9_]*' $pages | sed 's/zf:://' | sort -u >"$tmp/cxx_mentioned"
-grep -ho 'pc_headless_[a-z_]*' $pages | sort -u >"$tmp/headless_mentioned"
+grep -ho 'pc_headless_[a-z][a-z_]*' $pages | sort -u >"$tmp/headless_mentioned"
 
 status=0
 report() {

@@ -10,7 +10,8 @@
 # Each example is written to OUT/NAME.c or OUT/NAME.cpp, and one line
 # "NAME LANGUAGE SOURCE KEYS..." to OUT/examples.txt. An unmarked display
 # in a page's EXAMPLES section, or an unmarked C or C++ block in the guide,
-# is an error: every example in the manual is one that is built and run.
+# is an error: every example of the library's pages is one that is built
+# and run.
 function fail(msg) {
     printf "%s:%d: %s\n", FILENAME, FNR, msg > "/dev/stderr"
     failed = 1
@@ -65,7 +66,8 @@ FNR == 1 {
         if (lang != "c" && lang != "c++") fail("the language is c or c++")
         start(lang, keys)
         pending = ""
-    } else if (section == "EXAMPLES") {
+    } else if (section == "EXAMPLES" && FILENAME ~ /\.[37]$/) {
+        # Section 1 shows shell sessions; the library's pages show programs.
         fail("an example without a zf-example line")
     }
     next
