@@ -29,7 +29,11 @@ done
             file=$(basename "$page")
             title=${file%.*}
             what=$(sed -n 's/^\.Nd //p' "$page")
-            names=$(sed -n 's/^\.Nm \(.*\)/\1/p' "$page" | tr -d ',' | tr '\n' ' ' | sed 's/ *$//')
+            # The page's own names, the first few when it has many.
+            names=$(sed -n '/^\.Nd /q; s/^\.Nm \([^ ]*\).*/\1/p' "$page")
+            count=$(echo "$names" | wc -l)
+            names=$(echo "$names" | head -n 10 | paste -sd, - | sed 's/,/, /g')
+            [ "$count" -gt 10 ] && names="$names, ... ($count names)"
             echo "<dt><a href=\"$file.html\">$title($s)</a></dt><dd>$names: $what</dd>"
         done
         echo '</dl>'
