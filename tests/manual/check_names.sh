@@ -41,7 +41,7 @@ report() {
 comm -23 "$tmp/c" "$tmp/named" >"$tmp/out"
 report "routines of zenfold/c.h with no page naming them" "$tmp/out"
 comm -23 "$tmp/cxx" "$tmp/cxx_mentioned" >"$tmp/out"
-report "C++ routines of namespace zf that no page names as zf::" "$tmp/out"
+report "C++ routines of namespace zf that no page names as zf::NAME" "$tmp/out"
 # zf_FindData and zf_IdleFunction are the two types of the C header; the
 # pages' own names (zf_video) are not routines.
 for page in $pages; do basename "$page" | sed 's/\.[137]$//'; done >"$tmp/page_names"
