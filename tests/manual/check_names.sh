@@ -1,0 +1,67 @@
+#!/bin/sh
+# Holds the manual to the headers: every routine of <zenfold/c.h> is named
+# on a page (.Nm), every C++ routine of namespace zf appears as zf::name,
+# and a page names (.Nm, .Fn, zf::) only routines that exist. Cross
+# references to the library's own pages point at pages that exist.
+# Usage: check_names.sh SOURCE_DIR
+set -eu
+src=${1:-.}
+man=$src/docs/man
+inc=$src/include/zenfold
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Declarations only: comment lines start with "/*", " *" or "//".
+grep -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sort -u >"$tmp/c"
+for h in "$inc"/*.h; do
+    case $h in */c.h | */compat.h | */maker.h | */zenfold.h) continue ;; esac
+    grep '^[a-z].*[a-z0-9_]*(' "$h" | grep -v '^ *//' |
+        sed 's/(.*//; s/.*[ *]//' >>"$tmp/cxx.raw"
+done
+grep -v "^$" "$tmp/cxx.raw" | sort -u >"$tmp/cxx"
+grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*(' | tr -d '(' |
+    sort -u >"$tmp/headless"
+
+pages=$(ls "$man"/*.[137])
+# What the pages name as their own routines, and what they mention.
+awk 'FNR == 1 { on = 1 } /^\.Nd / { on = 0 } on && /^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
+    grep '^zf_' | sort -u >"$tmp/named"
+grep -ho 'zf_[A-Za-z0-9][A-Za-z0-9_]*' $pages | sort -u >"$tmp/mentioned"
+grep -ho 'zf::[A-Za-z0-9_]*' $pages | sed 's/zf:://' | sort -u >"$tmp/cxx_mentioned"
+grep -ho 'pc_headless_[a-z][a-z_]*' $pages | sort -u >"$tmp/headless_mentioned"
+
+status=0
+report() {
+    if [ -s "$2" ]; then
+        echo "$1:"
+        sed 's/^/    /' "$2"
+        status=1
+    fi
+}
+comm -23 "$tmp/c" "$tmp/named" >"$tmp/out"
+report "routines of zenfold/c.h with no page naming them" "$tmp/out"
+comm -23 "$tmp/cxx" "$tmp/cxx_mentioned" >"$tmp/out"
+report "C++ routines of namespace zf that no page names as zf::NAME" "$tmp/out"
+# zf_FindData and zf_IdleFunction are the two types of the C header; the
+# pages' own names (zf_video) are not routines.
+for page in $pages; do basename "$page" | sed 's/\.[137]$//'; done >"$tmp/page_names"
+comm -13 "$tmp/c" "$tmp/mentioned" | grep -v '^zf_\(FindData\|IdleFunction\)$' |
+    grep -vxF -f "$tmp/page_names" >"$tmp/out" || true
+report "zf_ names on the pages that zenfold/c.h does not declare" "$tmp/out"
+comm -13 "$tmp/cxx" "$tmp/cxx_mentioned" | grep -v '^\(FindData\|IdleFunction\|maker\)$' \
+    >"$tmp/out" || true
+report "zf:: names on the pages that the C++ headers do not declare" "$tmp/out"
+comm -13 "$tmp/headless" "$tmp/headless_mentioned" >"$tmp/out"
+report "pc_headless_ names on the pages that zenfold/pc/headless_c.h does not declare" "$tmp/out"
+
+# .Xr to a page of this manual (zf_*, zenfold*, the programs) that is not there.
+for page in $pages; do
+    awk '/^\.Xr / { print $2 "." $3 }' "$page"
+done | sort -u | grep '^\(zf_\|zenfold\|zfkdemo\.\|zfkorder\.\|tolven\.\|grent\.\)' |
+    while read -r ref; do
+        [ -f "$man/$ref" ] || echo "$ref"
+    done >"$tmp/out"
+report "cross references to pages that do not exist" "$tmp/out"
+
+[ $status -eq 0 ] && echo "manual names: $(wc -l <"$tmp/c") C routines, $(wc -l <"$tmp/cxx") C++ routines, all on their pages"
+exit $status
