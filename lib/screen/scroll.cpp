@@ -1,6 +1,7 @@
 // Rectangle scrolling through the BIOS (vscroll) and by memory
 // copies (vmscroll), the memory-scroll switch and the scroll step that the
 // window layer uses for every scroll and clear.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,7 +18,10 @@ std::uint8_t lo(int v) {
 }
 }  // namespace
 
+// Direction 0 scrolls up and 1 down; any other is refused with -1, as
+// vmscroll refuses it: the BIOS function it would name is another service.
 int vscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
+    if (direction != 0 && direction != 1) return -1;
     pc::Regs r;
     r.ah = lo(0x06 + direction);
     r.al = lo(lines);
@@ -30,6 +34,11 @@ int vscroll(int top, int left, int bottom, int right, int direction, int lines, 
 
 int vmscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
     if (direction != 0 && direction != 1) return -1;
+    // The rectangle as the BIOS takes it: each corner's low byte, the lower
+    // right one kept on the screen.
+    top = lo(top), left = lo(left);
+    bottom = std::min<int>(lo(bottom), pc::kLastRow);
+    right = std::min<int>(lo(right), pc::kLastColumn);
     if (bottom < top || right < left) return 0;  // no rectangle: nothing to do
     const int height = bottom - top + 1;
     const int width = right - left + 1;

@@ -1,6 +1,7 @@
 #include "calls.h"
 
 #include <array>
+#include <string>
 
 namespace lib_fuzz {
 
@@ -11,6 +12,7 @@ bool run_call(CallInput& in, Session& s) {
     if (s.window_mode && call.on_screen) return true;
     in.begin(call.name);
     call.run(in, s);
+    s.trace.back() += s.trace.back().find('(') == std::string::npos ? "()" : ")";
     return !s.cut_short;
 }
 

@@ -64,6 +64,8 @@ void idle() {
     zf_tonetick();
 }
 
+// In window mode the pick list and the menus get no title: a title is a
+// label, which may run past the window (see wtitle).
 const Call kCalls[] = {
     {"setbeep", false,
      [](CallInput& in, Session&) {
@@ -157,7 +159,7 @@ const Call kCalls[] = {
      [](CallInput& in, Session& s) {
          const int top = in.number(), left = in.number(), count = in.number();
          const Strings strings(in, count);
-         const std::string title = in.text();
+         const std::string title = s.window_mode ? std::string() : in.text();
          const int border = in.number();
          in.keys(kEsc);
          reading_keys(
@@ -193,7 +195,7 @@ const Call kCalls[] = {
     {"pmopen", false,
      [](CallInput& in, Session& s) {
          const int top = in.number(), left = in.number();
-         const std::string title = in.text();
+         const std::string title = s.window_mode ? std::string() : in.text();
          const int count = in.number();
          const Strings options(in, count);
          const int border = in.number();

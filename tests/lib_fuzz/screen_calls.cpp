@@ -145,13 +145,15 @@ const Call kCalls[] = {
          const int w = in.handle();
          zf_wborder(w, in.number());
      }},
-    {"wtitle", false,
+    // A label longer than its border runs on past the window, and takes
+    // control codes as vputs does: screen output, left out of window mode.
+    {"wtitle", true,
      [](CallInput& in, Session&) {
          const int w = in.handle();
          const std::string s = in.text();
          zf_wtitle(w, s.c_str(), in.number());
      }},
-    {"wmessage", false,
+    {"wmessage", true,
      [](CallInput& in, Session&) {
          const int w = in.handle();
          const std::string s = in.text();
