@@ -72,7 +72,7 @@ const Call kCalls[] = {
          const long frequency = in.wide(), duration = in.wide();
          zf_setbeep(frequency, duration);
      }},
-    {"beep", false, [](CallInput&, Session&) { zf_beep(); }},
+    {"beep", false, [](CallInput&, Session& s) { reading_keys(s, [] { zf::beep(); }); }},
     {"fldattr", false, [](CallInput& in, Session&) { zf_fldattr(in.number()); }},
     {"fldchar", false, [](CallInput& in, Session&) { zf_fldchar(in.number()); }},
     {"wgetyn", true,

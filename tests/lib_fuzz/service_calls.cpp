@@ -29,9 +29,11 @@ struct Date {
 
 const Call kCalls[] = {
     {"sound", false,
-     [](CallInput& in, Session&) {
+     [](CallInput& in, Session& s) {
          const long frequency = in.wide(), duration = in.wide();
-         zf_sound(frequency, duration);
+         // The tone's wait polls the keyboard: ten minutes of them with no
+         // key read make the host call the script dry.
+         reading_keys(s, [&] { zf::sound(frequency, duration); });
      }},
     {"speakerfreq", false, [](CallInput& in, Session&) { zf_speakerfreq(in.wide()); }},
     {"speakeron", false, [](CallInput&, Session&) { zf_speakeron(); }},
