@@ -138,7 +138,7 @@ void zf_pmidle(zf_IdleFunction function);
 int zf_pmopen(int top, int left, const char* title, int count, const char* const* options,
               int border);
 /* The chosen option, or -1 for Esc; -1 at once for a menu that is not
- * open, which zf_pmclose leaves alone. */
+ * open, which zf_pmclose leaves alone, or has no option to choose. */
 int zf_pmrun(int menu);
 void zf_pmclose(int menu);
 

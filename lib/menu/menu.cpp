@@ -157,12 +157,14 @@ int pmopen(int top, int left, const char* title, int count, const char* const* o
     return static_cast<int>(free_slot - menus);
 }
 
-// A menu not open (never opened, closed, or outside 0 to 7) is run as one
-// left with Esc: -1, with nothing drawn and no key read.
+// A menu not open (never opened, closed, or outside 0 to 7), or one with
+// no option that can be chosen (the bar would search for one for ever), is
+// run as one left with Esc: -1, with nothing drawn and no key read.
 int pmrun(int menu) {
     Menu* const open = open_menu(menu);
     if (open == nullptr) return -1;
     Menu& m = *open;
+    if (std::count(m.kind, m.kind + m.count, kNoChoice) == m.count) return -1;
     curoff();
     move_bar(m, 0, 1);
     const auto idle_step = [] {

@@ -38,6 +38,20 @@ TEST(CarelessMenus, HandleOfNoOpenMenuIsRefused) {
     }
 }
 
+// A menu of separators and lines that cannot be chosen has nothing for the
+// bar to rest on: pmrun is -1 at once, where the bar once searched for
+// ever.
+TEST(CarelessMenus, MenuWithNothingToChooseEndsAtOnce) {
+    const char* const lines[] = {"-", "#Read only", "---"};
+    const int menu = zf::pmopen(2, 2, "Info", 3, lines, 1);
+    ASSERT_EQ(menu, 0);
+    const auto shown = pc::headless().vram();
+    pc::headless().key(13);
+    EXPECT_EQ(zf::pmrun(menu), -1);
+    EXPECT_EQ(pc::headless().keys_left(), 1);
+    EXPECT_EQ(changed_outside(shown), "");
+}
+
 // A menu whose window the caller closed draws nothing when it runs: its
 // options would otherwise be drawn wherever the cursor was.
 TEST(CarelessMenus, MenuWhoseWindowWasClosedDrawsNothing) {
