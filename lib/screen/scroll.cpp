@@ -69,18 +69,13 @@ int vmscroll(int top, int left, int bottom, int right, int direction, int lines,
     }
 
     // Blank the uncovered rows with one row image of blanks in attr, written
-    // row by row. The image is one screen row; a rectangle wider than the
-    // screen (callers never pass one) is blanked in pieces of a row each.
+    // row by row; the rectangle is no wider than the screen's row.
     int first = top, last = bottom;
     if (n > 0 && direction == 0) first = bottom - n + 1;
     if (n > 0 && direction == 1) last = top + n - 1;
     std::array<unsigned char, pc::kRowBytes> blank;
     for (std::size_t i = 0; i < blank.size(); i += 2) blank[i] = 0x20, blank[i + 1] = lo(attr);
-    for (int r = first; r <= last; ++r)
-        for (int c = left; c <= right; c += pc::kScreenColumns) {
-            const int end = c + pc::kLastColumn < right ? c + pc::kLastColumn : right;
-            vrestore(r, c, r, end, blank.data());
-        }
+    for (int r = first; r <= last; ++r) vrestore(r, left, r, right, blank.data());
     return 0;
 }
 
