@@ -1,6 +1,7 @@
 // The speaker, clock and calendar, printer, strings and directory search.
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ __attribute__((format(printf, 1, 2))) void via_vlprintf(const char* format, ...)
     va_start(args, format);
     zf_vlprintf(format, args);
     va_end(args);
+}
+
+// A found name is an 8.3 name, ended inside the block.
+void check_name(const Session& s) {
+    if (std::memchr(zf_findname(&block), '\0', 13) == nullptr)
+        fail(s, "a found name runs past the find-data block");
 }
 
 // The three ints of a date, month first.
@@ -142,14 +149,14 @@ const Call kCalls[] = {
      }},
     {"getdrive", false, [](CallInput&, Session&) { zf_getdrive(); }},
     {"dirfirst", false,
-     [](CallInput& in, Session&) {
+     [](CallInput& in, Session& s) {
          const std::string dir = in.dir(), pattern = in.pattern();
-         zf_dirfirst(dir.c_str(), &block, pattern.c_str(), in.number());
+         if (zf_dirfirst(dir.c_str(), &block, pattern.c_str(), in.number()) == 0) check_name(s);
      }},
     {"dirnext", false,
-     [](CallInput& in, Session&) {
+     [](CallInput& in, Session& s) {
          const std::string dir = in.dir(), pattern = in.pattern();
-         zf_dirnext(dir.c_str(), &block, pattern.c_str(), in.number());
+         if (zf_dirnext(dir.c_str(), &block, pattern.c_str(), in.number()) == 0) check_name(s);
      }},
     {"wdir", false,
      [](CallInput& in, Session& s) {
