@@ -2,7 +2,7 @@
 // routines of zenfold/c.h with arguments of any int and strings of any
 // bytes, on the headless host over a patterned screen. The first byte picks
 // the mode (window mode leaves out the routines that draw at the cursor or
-// outside windows), the display and the pattern. After every call the
+// outside windows), whether the heap may fail, the display and the pattern. After every call the
 // window table must agree with the windows opened, and in window mode the
 // screen outside all windows must be the pattern; at the end, closing every
 // window must give the pattern back. Between inputs the library and the
@@ -46,9 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto setup = input.ConsumeIntegral<std::uint8_t>();
     lib_fuzz::Session s;
     s.window_mode = (setup & 1) != 0;
+    s.heap_failures = (setup & 4) != 0;
     pc::headless().set_mode((setup & 2) != 0 ? 7 : 3);
     pc::headless().set_drive_c(lib_fuzz::drive_c());
-    paint(setup >> 2);
+    paint(setup >> 3);
     s.background = pc::headless().vram();
 
     lib_fuzz::CallInput in(input, s);
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.window_mode) lib_fuzz::check_outside(s);
     }
     s.trace.emplace_back("wcloseall (the end)");
+    pc::headless().fail_allocs(-1, 0);
     zf_wcloseall();
     s.closed_all();
     lib_fuzz::check_table(s);

@@ -225,6 +225,11 @@ const Call kCalls[] = {
          zf_pmclose(m);
          const auto it = s.menus.find(m);
          if (it == s.menus.end()) return;
+         // A menu whose window could not be closed (no heap to lift the
+         // windows above it) stays open.
+         const std::vector<int> open = open_handles();
+         const bool window_open = std::count(open.begin(), open.end(), it->second) != 0;
+         if (window_open && s.is_open(it->second)) return;
          if (s.is_open(it->second)) s.closed(it->second, 0);
          s.menus.erase(it);
      }},

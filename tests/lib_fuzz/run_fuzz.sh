@@ -5,7 +5,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 name=fuzz_library
 . "$here/../common/fuzz_setup.sh"
-# Seeds: the first byte picks the mode (odd: window mode), the rest is read
+# Seeds: the first byte picks the mode (bit 0: window mode, bit 2: heap
+# failures), the rest is read
 # as calls; any bytes make some sequence, so these only start the fuzzer off
 # with windows opened, written to and closed in either mode.
 printf '\001\000\025\000\005\000\012\000\050\000\003\002\021\000\000\000\002\001\000' \

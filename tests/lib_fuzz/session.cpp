@@ -17,7 +17,8 @@ void Session::opened(int w) {
 void Session::closed(int w, int result) {
     // Without planned heap failures closing an open window cannot fail, and
     // closing anything else must.
-    if (result != (is_open(w) ? 0 : -1))
+    const bool may_fail = heap_failures && result == -1;
+    if (result != (is_open(w) ? 0 : -1) && !may_fail)
         fail(*this, "wclose(" + std::to_string(w) + ") returned " + std::to_string(result));
     if (result == 0) windows.erase(std::find(windows.begin(), windows.end(), w));
 }

@@ -13,6 +13,9 @@ struct Session {
     // the screen outside windows, so that the screen outside all windows
     // must stay the background from the first call to the last.
     bool window_mode = false;
+    // The heap may fail now and then (a call plans it), and a routine that
+    // needs it must then leave the screen and the table as they were.
+    bool heap_failures = false;
     std::vector<unsigned char> background;  // the 4000 bytes before the first call
     std::vector<int> windows;               // open handles, in the order they were opened
     std::map<int, int> menus;               // open menu -> the window pmopen opened for it
