@@ -6,9 +6,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 name=fuzz_library
 . "$here/../common/fuzz_setup.sh"
 # Seeds: the first byte picks the mode (bit 0: window mode, bit 2: heap
-# failures), the rest is read
-# as calls; any bytes make some sequence, so these only start the fuzzer off
-# with windows opened, written to and closed in either mode.
+# failures), the rest is read as calls; any bytes make some sequence, so
+# these only start the fuzzer off with windows opened, written to and
+# closed in either mode.
 printf '\001\000\025\000\005\000\012\000\050\000\003\002\021\000\000\000\002\001\000' \
     >"$corpus/window-mode"
 printf '\000\000\025\000\005\000\012\000\050\000\001\002\000\007\000\030\377\377\377\177' \
