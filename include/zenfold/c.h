@@ -112,7 +112,8 @@ char* zf_wgetsd(int w, int row, int col, int width, char* dest, const char* defl
 int zf_wedit(int w, int row, int col, int width, char* dest, const char* deflt);
 void zf_wgetsr(int w, int row, int col, int width, char* dest);
 
-/* Pick-list pop-up. */
+/* Pick-list pop-up: -1 with nothing drawn when count is below 1 or the
+ * list cannot be on the screen. */
 int zf_popup(int top, int left, int count, const char* const* strings, const char* title,
              int border);
 void zf_popcolor(int normal, int highlight);
@@ -136,7 +137,8 @@ void zf_pmcolor(int text, int border, int highlight);
 void zf_pmidle(zf_IdleFunction function);
 int zf_pmopen(int top, int left, const char* title, int count, const char* const* options,
               int border);
-/* The chosen option, or -1 for Esc. */
+/* The chosen option, or -1 for Esc; -1 at once for a menu that is not
+ * open, which zf_pmclose leaves alone, or has no option to choose. */
 int zf_pmrun(int menu);
 void zf_pmclose(int menu);
 

@@ -28,7 +28,8 @@ char* wgetsd(int w, int row, int col, int width, char* dest, const char* deflt);
 int wedit(int w, int row, int col, int width, char* dest, const char* deflt);
 void wgetsr(int w, int row, int col, int width, char* dest);
 
-// Pick-list pop-up.
+// Pick-list pop-up: the chosen string's index, or -1 for Esc; -1 with
+// nothing drawn when count is below 1 or the list cannot be on the screen.
 int popup(int top, int left, int count, const char* const* strings, const char* title, int border);
 void popcolor(int normal, int highlight);
 

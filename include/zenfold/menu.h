@@ -11,8 +11,10 @@ void pmidle(IdleFunction function);
 // -1, with nothing drawn and no slot taken, when all 8 menus exist, count is
 // not 1 to 15, an option text or the window cannot be had.
 int pmopen(int top, int left, const char* title, int count, const char* const* options, int border);
-// The chosen option, or -1 for Esc.
+// The chosen option, or -1 for Esc; -1 at once for a menu that is not open
+// or has no option that can be chosen.
 int pmrun(int menu);
+// Does nothing for a menu that is not open.
 void pmclose(int menu);
 
 }  // namespace zf

@@ -25,6 +25,10 @@ void wdir(const char* dir, const char* pattern) {
     // screen cells outside the window, which closing does not restore.
     char title[kTitleBytes];
     std::snprintf(title, sizeof title, "[ Dir: %s\\%s ]", dir, pattern);
+    // So is a control code, which the title's vputs would send to DOS, the
+    // cursor running on from wherever it took it; no DOS name holds one.
+    for (char* c = title; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) < 32 || *c == 127) *c = '?';
     wtitle(w, title, 1);
     wmessage(w, "[ Press a Key or ESC to Quit ]", 0);
 

@@ -6,8 +6,10 @@
 #include "common/cursor_park.h"
 #include "common/key_input.h"
 #include "common/module_reset.h"
+#include "common/window_text.h"
 #include "zenfold/input.h"
 #include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/screen.h"
 
 namespace zf {
@@ -32,8 +34,7 @@ const internal::ModuleReset popup_reset([] {
 });
 
 void draw_string(const char* const* strings, int i, int attr) {
-    wgotoxy(list_window, i, 0);
-    vputs(strings[i], attr);
+    internal::put_row_text(list_window, i, strings[i], attr);
 }
 
 void move_bar(const char* const* strings, int to) {
@@ -54,6 +55,11 @@ void console_bell() {
 
 int popup(int top, int left, int count, const char* const* strings, const char* title, int border) {
     bar = drawn = 0;
+    // No list, or one whose window cannot be on the screen: -1 before a
+    // string is read, as for a window that cannot be opened.
+    if (count < 1 || top < 0 || left < 0 || left > pc::kLastColumn ||
+        count > pc::kLastRow - 1 - top)
+        return -1;
     int width = 0;
     for (int i = 0; i < count; ++i)
         width = std::max(width, static_cast<int>(std::strlen(strings[i])));

@@ -7,8 +7,10 @@
 
 #include "common/key_input.h"
 #include "common/module_reset.h"
+#include "common/window_text.h"
 #include "zenfold/input.h"
 #include "zenfold/pc/services.h"
+#include "zenfold/pc/text_screen.h"
 #include "zenfold/pcserv.h"
 #include "zenfold/screen.h"
 
@@ -60,12 +62,16 @@ const internal::ModuleReset menu_reset([] {
 // Separators are kept as given and drawn as a line; every other option is
 // kept centred in the option width.
 void draw_option(const Menu& m, int i, int attr) {
-    if (m.text[i][0] == '-') {
+    if (m.text[i][0] == '-')
         whline(m.window, i);
-    } else {
-        wgotoxy(m.window, i, 0);
-        vputs(m.text[i], attr);
-    }
+    else
+        internal::put_row_text(m.window, i, m.text[i], attr);
+}
+
+// The menu a handle names, or null for one outside 0 to 7 or not open.
+Menu* open_menu(int menu) {
+    if (menu < 0 || menu >= kMenus || menus[menu].count == 0) return nullptr;
+    return &menus[menu];
 }
 
 // The bar onto option `to`, or past it in the direction of `step` (-1 up,
@@ -101,6 +107,8 @@ void pmidle(IdleFunction function) {
 int pmopen(int top, int left, const char* title, int count, const char* const* options,
            int border) {
     if (count < 1 || count > kOptionsMax) return -1;
+    // A corner off the screen: no window can be had there.
+    if (top < 0 || top > pc::kLastRow || left < 0 || left > pc::kLastColumn) return -1;
     const auto free_slot =
         std::find_if(menus, menus + kMenus, [](const Menu& m) { return m.count == 0; });
     if (free_slot == menus + kMenus) return -1;
@@ -149,8 +157,14 @@ int pmopen(int top, int left, const char* title, int count, const char* const* o
     return static_cast<int>(free_slot - menus);
 }
 
+// A menu not open (never opened, closed, or outside 0 to 7), or one with
+// no option that can be chosen (the bar would search for one for ever), is
+// run as one left with Esc: -1, with nothing drawn and no key read.
 int pmrun(int menu) {
-    Menu& m = menus[menu];
+    Menu* const open = open_menu(menu);
+    if (open == nullptr) return -1;
+    Menu& m = *open;
+    if (std::count(m.kind, m.kind + m.count, kNoChoice) == m.count) return -1;
     curoff();
     move_bar(m, 0, 1);
     const auto idle_step = [] {
@@ -181,11 +195,15 @@ int pmrun(int menu) {
     return m.current;
 }
 
+// Closing a menu that is not open does nothing: its old window number may
+// name another window by now.
 void pmclose(int menu) {
-    Menu& m = menus[menu];
-    wclose(m.window);
-    free_texts(m);
-    m.count = 0;
+    Menu* const m = open_menu(menu);
+    if (m == nullptr) return;
+    wclose(m->window);
+    free_texts(*m);
+    m->count = 0;
+    m->window = -1;
 }
 
 }  // namespace zf

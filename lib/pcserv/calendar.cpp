@@ -1,7 +1,6 @@
 // Leap years, month lengths, date checks, day numbers and day counts since
 // 1900.
 #include <cstdint>
-#include <cstdlib>
 
 #include "zenfold/pcserv.h"
 
@@ -27,7 +26,9 @@ int leapyear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 1 : 0;
 }
 
+// No month outside 1 to 12 has days.
 int monthdays(int month, int year) {
+    if (month < 1 || month > 12) return 0;
     if (month == 2 && leapyear(year)) return 29;
     return kMonthLength[month];
 }
@@ -46,29 +47,37 @@ int datecheck(int month, int day, int year) {
     return day > kMonthByLeap[leap][month] ? 0 : 1;
 }
 
+// In 64 bits, so that no year, month or day an int holds overflows it.
 long daynumber(int month, int day, int year) {
-    std::int32_t y = year, m = month;
+    std::int64_t y = year, m = month;
     if (m == 1 || m == 2) {
         y -= 1;
         m += 13;
     } else {
         m += 1;
     }
-    return 1461 * y / 4 + 153 * m / 5 + day;
+    return static_cast<long>(1461 * y / 4 + 153 * m / 5 + day);
 }
 
 unsigned datediff(int m1, int d1, int y1, int m2, int d2, int y2) {
-    std::int32_t diff = static_cast<std::int32_t>(daynumber(m1, d1, y1) - daynumber(m2, d2, y2));
-    return static_cast<std::uint16_t>(std::abs(diff));
+    const std::int64_t diff =
+        static_cast<std::int64_t>(daynumber(m1, d1, y1)) - daynumber(m2, d2, y2);
+    return static_cast<std::uint16_t>(diff < 0 ? -diff : diff);
 }
 
+// 0 for a month outside 1 to 12 or a day outside 1 to 31: no day of a year
+// is numbered 0.
 int dateyday(int month, int day, int year) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return 0;
     int leap = leapyear(year);
     for (int m = 1; m < month; ++m) day += kMonthByLeap[leap][m];
     return day;
 }
 
+// A day of the year outside 1 to the year's length leaves month and day
+// as they were.
 void ydaydate(int year, int yday, int* month, int* day) {
+    if (yday < 1 || yday > year_length(year)) return;
     int leap = leapyear(year);
     int m = 1;
     while (yday > kMonthByLeap[leap][m]) {

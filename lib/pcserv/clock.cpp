@@ -54,9 +54,9 @@ int delay(int hundredths) {
     int hour, minute, second, hund;
     gettime(&hour, &minute, &second, &hund);
     int last_second = second;
-    // Plain int, so that a wait near 32767 hundredths cannot overflow the
-    // target and end at once.
-    const int target = hund + hundredths;
+    // Wider than int, so that no wait, up to INT_MAX hundredths, overflows
+    // the target and ends at once.
+    const long long target = static_cast<long long>(hund) + hundredths;
     int whole = 0;
     while (whole + hund < target) {
         if (pc::kbhit()) break;

@@ -11,8 +11,8 @@ bool is_white(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-char* blanks(char* d, int n) {
-    for (int i = 0; i < n; ++i) *d++ = ' ';
+char* blanks(char* d, long long n) {
+    for (long long i = 0; i < n; ++i) *d++ = ' ';
     return d;
 }
 
@@ -20,11 +20,12 @@ char* blanks(char* d, int n) {
 
 char* strcenter(const char* source, char* destination, int width) {
     std::size_t n = std::strlen(source);
-    int d = width - static_cast<int>(n);
+    // In 64 bits, so that no width overflows the difference.
+    const long long d = static_cast<long long>(width) - static_cast<long long>(n);
     // The odd blank goes to the right, also when the source is one longer
     // than the field.
-    int lead = d / 2;
-    int trail = d / 2 + (d % 2 != 0 ? 1 : 0);
+    const long long lead = d / 2;
+    const long long trail = d / 2 + (d % 2 != 0 ? 1 : 0);
     char* p = blanks(destination, lead);
     std::memcpy(p, source, n);
     p = blanks(p + n, trail);

@@ -65,6 +65,7 @@ LineChars vline_chars(int style) {
 }  // namespace scr
 
 void drawbox(int top, int left, int bottom, int right, int style) {
+    if (!scr::on_screen(top, left, bottom, right)) return;  // nothing to draw on
     const scr::BoxChars b = scr::box_chars(style);
     const int attr = scr::table.defbord;
     gotoxy(top, left);

@@ -43,7 +43,9 @@ void label(int w, const char* str, int position, bool title) {
 
 }  // namespace
 
+// A line that is not on the screen, or runs backwards, is not drawn.
 void hline(int row, int left, int right, int style) {
+    if (!scr::on_screen(row, left, row, right)) return;
     const scr::LineChars l = scr::hline_chars(style);
     const int attr = table.defbord;
     gotoxy(row, left);
@@ -53,6 +55,7 @@ void hline(int row, int left, int right, int style) {
 }
 
 void vline(int col, int top, int bottom, int style) {
+    if (!scr::on_screen(top, col, bottom, col)) return;
     const scr::LineChars l = scr::vline_chars(style);
     const int attr = table.defbord;
     gotoxy(top, col);
@@ -65,14 +68,18 @@ void vline(int col, int top, int bottom, int style) {
     vputc(l.last, attr);
 }
 
+// A separator goes on one of the window's inner rows or columns; any other
+// would be drawn outside the window. So would the second end of a
+// horizontal one in a window one column wide.
 void whline(int w, int row) {
-    if (!scr::to_top(w)) return;
+    if (!scr::open_handle(w) || row < 0 || row > wrows(w)) return;
+    if (table.slot[w].left == table.slot[w].right || !scr::to_top(w)) return;
     const WindowSlot& s = table.slot[w];
     in_border_attr(s, [&] { hline(s.top + row + s.hasborder, s.left, s.right, s.style); });
 }
 
 void wvline(int w, int col) {
-    if (!scr::to_top(w)) return;
+    if (!scr::open_handle(w) || col < 0 || col > wcols(w) || !scr::to_top(w)) return;
     const WindowSlot& s = table.slot[w];
     in_border_attr(s, [&] { vline(s.left + col + s.hasborder, s.top, s.bottom, s.style); });
 }

@@ -1,6 +1,7 @@
 // Rectangle scrolling through the BIOS (vscroll) and by memory
 // copies (vmscroll), the memory-scroll switch and the scroll step that the
 // window layer uses for every scroll and clear.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,7 +18,10 @@ std::uint8_t lo(int v) {
 }
 }  // namespace
 
+// Direction 0 scrolls up and 1 down; any other is refused with -1, as
+// vmscroll refuses it: the BIOS function it would name is another service.
 int vscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
+    if (direction != 0 && direction != 1) return -1;
     pc::Regs r;
     r.ah = lo(0x06 + direction);
     r.al = lo(lines);
@@ -30,6 +34,11 @@ int vscroll(int top, int left, int bottom, int right, int direction, int lines, 
 
 int vmscroll(int top, int left, int bottom, int right, int direction, int lines, int attr) {
     if (direction != 0 && direction != 1) return -1;
+    // The rectangle as the BIOS takes it: each corner's low byte, the lower
+    // right one kept on the screen.
+    top = lo(top), left = lo(left);
+    bottom = std::min<int>(lo(bottom), pc::kLastRow);
+    right = std::min<int>(lo(right), pc::kLastColumn);
     if (bottom < top || right < left) return 0;  // no rectangle: nothing to do
     const int height = bottom - top + 1;
     const int width = right - left + 1;
@@ -60,18 +69,13 @@ int vmscroll(int top, int left, int bottom, int right, int direction, int lines,
     }
 
     // Blank the uncovered rows with one row image of blanks in attr, written
-    // row by row. The image is one screen row; a rectangle wider than the
-    // screen (callers never pass one) is blanked in pieces of a row each.
+    // row by row; the rectangle is no wider than the screen's row.
     int first = top, last = bottom;
     if (n > 0 && direction == 0) first = bottom - n + 1;
     if (n > 0 && direction == 1) last = top + n - 1;
     std::array<unsigned char, pc::kRowBytes> blank;
     for (std::size_t i = 0; i < blank.size(); i += 2) blank[i] = 0x20, blank[i + 1] = lo(attr);
-    for (int r = first; r <= last; ++r)
-        for (int c = left; c <= right; c += pc::kScreenColumns) {
-            const int end = c + pc::kLastColumn < right ? c + pc::kLastColumn : right;
-            vrestore(r, c, r, end, blank.data());
-        }
+    for (int r = first; r <= last; ++r) vrestore(r, left, r, right, blank.data());
     return 0;
 }
 

@@ -14,9 +14,8 @@ using scr::table;
 using scr::WindowSlot;
 
 int wactivate(int a) {
-    if (table.open == 0) return -1;
-    if (table.open == 1 || a == table.top) return 1;
     if (!scr::open_handle(a)) return -1;
+    if (table.open == 1 || a == table.top) return 1;
 
     // The scratch image is obtained before anything is touched, so that when
     // it cannot be had nothing is done (screen, stack and cursor unchanged)
@@ -112,7 +111,13 @@ void wmove(int w, int direction) {
     pc::hfree(temp);
 }
 
+// A corner that would put any of the window off the screen moves nothing.
 void wjump(int w, int row, int col) {
+    if (!scr::open_handle(w)) return;
+    const WindowSlot& at = table.slot[w];
+    if (row < 0 || col < 0 || row > pc::kScreenRows - at.height() ||
+        col > pc::kScreenColumns - at.width())
+        return;
     unsigned char* temp = begin_move(w);
     if (temp == nullptr) return;
     WindowSlot& s = table.slot[w];

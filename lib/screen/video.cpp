@@ -54,9 +54,10 @@ void copy_forward(const unsigned char* s, unsigned char* d, unsigned count) {
     for (unsigned i = 0; i < count; ++i) d[i] = s[i];
 }
 
-// Row length in bytes of a rectangle, 0 for no rectangle.
+// Row length in bytes of a rectangle, 0 for no rectangle: one inside out,
+// or not on the screen.
 unsigned row_bytes(int top, int left, int bottom, int right) {
-    if (bottom < top || right < left) return 0;
+    if (!scr::on_screen(top, left, bottom, right)) return 0;
     return static_cast<unsigned>((right - left + 1) * 2);
 }
 

@@ -43,9 +43,11 @@ void place(int k, unsigned char* scratch) {
 void cursor_step(int w) {
     WindowSlot& s = table.slot[w];
     const int b = s.hasborder;
-    int r = s.top + s.row + b;
+    // A negative row or column is the first one; one past the screen (where
+    // the sum could overflow) the last, as any past the window is.
+    int r = s.row < 0 ? s.top + b : s.row > pc::kScreenRows ? s.bottom : s.top + s.row + b;
     if (r >= s.bottom) r = s.bottom - b;
-    int c = s.left + s.col + b;
+    int c = s.col < 0 ? s.left + b : s.col > pc::kScreenColumns ? s.right : s.left + s.col + b;
     if (c >= s.right) c = s.right - b;
     gotoxy(r, c);
     s.row = r - s.top - b;
@@ -87,8 +89,11 @@ int wopen(int top, int left, int bottom, int right, int style) {
         for (auto& s : table.slot) s.inuse = 0;
     int w = 0;
     while (table.slot[w].inuse != 0) ++w;
-    // An inverted rectangle has no image to save, and gets no window.
-    if (bottom < top || right < left) return -1;
+    // An inverted rectangle has no image to save, and gets no window; nor
+    // does one off the screen. A border needs two rows and two columns: on
+    // one row or column the cursor would sit outside the window.
+    if (!scr::on_screen(top, left, bottom, right)) return -1;
+    if (style != 0 && (bottom == top || right == left)) return -1;
 
     const auto bytes = static_cast<std::size_t>((bottom - top + 1) * (right - left + 1) * 2);
     auto* save = static_cast<unsigned char*>(pc::halloc(bytes));

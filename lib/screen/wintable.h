@@ -24,6 +24,16 @@ int scroll_step(int top, int left, int bottom, int right, int direction, int lin
 // DOS function 06h, direct console output of one character.
 void dos_out(int ch);
 
+// Whether the rectangle from (top, left) to (bottom, right) lies on the
+// screen the right way round. Rectangles that callers name (windows, boxes,
+// lines, saved images) are drawn or copied only then: video memory holds
+// more than the screen, and a rectangle off it would be copied past the
+// caller's buffer, the window's image or video memory itself.
+inline bool on_screen(int top, int left, int bottom, int right) {
+    return top >= 0 && left >= 0 && top <= bottom && left <= right && bottom <= pc::kLastRow &&
+           right <= pc::kLastColumn;
+}
+
 // ---- the window table ---------------------------------------
 
 constexpr int kSlots = 25;
