@@ -5,10 +5,11 @@
 // clang-format off
 EM_JS(double, zf_page_now_ms, (), { return performance.now(); });
 EM_JS(int, zf_page_wants_mono, (), { return Module.zenfold && Module.zenfold.mono ? 1 : 0; });
-EM_JS(void, zf_page_show, (const void* cells, int mode, int video_on, int blink, int row, int col,
-                           int visible, int top, int bottom, int lines), {
-    Module.zenfold.show(HEAPU8.subarray(cells, cells + 4000), {mode, videoOn: !!video_on,
-        blink: !!blink, cursor: {row, col, visible: !!visible, top, bottom, lines}});
+EM_JS(void, zf_page_show, (const void* cells, const void* looks, int mode, int video_on, int row,
+                           int col, int visible, int top, int bottom, int lines, int colour), {
+    Module.zenfold.show({cells: HEAPU8.slice(cells, cells + 4000),
+        looks: HEAPU8.slice(looks, looks + 8000), mode, videoOn: !!video_on,
+        cursor: {row, col, visible: !!visible, top, bottom, lines, colour}});
 });
 EM_JS(int, zf_page_take_key, (), { return Module.zenfold.takeKey(); });
 EM_ASYNC_JS(void, zf_page_wait_for_key, (int ms), { await Module.zenfold.waitForKey(ms); });
@@ -29,8 +30,22 @@ bool page_wants_mono() {
 }
 
 void page_show(const ScreenPicture& p) {
-    zf_page_show(p.cells, p.mode, p.video_on, p.blink, p.cursor_row, p.cursor_col, p.cursor.visible,
-                 p.cursor.top, p.cursor.bottom, p.cursor.lines);
+    // Each cell's look as the machine decides it, so that the page holds no
+    // rules of its own: foreground, background, underline, blink.
+    static std::uint8_t looks[kScreenRows * kScreenColumns * 4];
+    for (int i = 0; i < kScreenRows * kScreenColumns; ++i) {
+        const CellLook l = cell_look(p.mode, p.cells[i * 2 + 1], p.blink);
+        looks[i * 4] = l.fg;
+        looks[i * 4 + 1] = l.bg;
+        looks[i * 4 + 2] = l.underline;
+        looks[i * 4 + 3] = l.blink;
+    }
+    const bool on_screen = p.cursor_row >= 0 && p.cursor_row < kScreenRows && p.cursor_col >= 0 &&
+                           p.cursor_col < kScreenColumns;
+    const std::uint8_t under =
+        on_screen ? p.cells[(p.cursor_row * kScreenColumns + p.cursor_col) * 2 + 1] : 0x07;
+    zf_page_show(p.cells, looks, p.mode, p.video_on, p.cursor_row, p.cursor_col, p.cursor.visible && on_screen,
+                 p.cursor.top, p.cursor.bottom, p.cursor.lines, cell_look(p.mode, under, false).fg);
 }
 
 int page_take_key() {

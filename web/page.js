@@ -1,0 +1,146 @@
+// The page around a program: starts it, hands it the keys, draws what it
+// shows, sounds its speaker, lays out its printed pages, and says when it
+// has ended. window.zenfold is what the tests and the benchmark read.
+import { loadGlyphs, Screen } from "./screen.js";
+import { pcKeys, pastedKeys } from "./keys.js";
+import { Speaker } from "./speaker.js";
+import { Printer } from "./printer.js";
+
+const params = new URLSearchParams(location.search);
+const program = document.body.dataset.program;
+const canvas = document.getElementById("screen");
+const status = document.getElementById("status");
+const soundButton = document.getElementById("sound");
+const monoBox = document.getElementById("mono");
+
+const speaker = new Speaker();
+const printer = new Printer(document.getElementById("pages"), document.getElementById("download"));
+let screen = null;
+let keys = [];
+let wake = null;
+let keyAt = null; // when the first key not yet shown arrived
+
+const api = (window.zenfold = {
+  program, running: false, ended: false, status: null, frames: 0, latencies: [],
+  screenText: () => (screen ? screen.text() : ""),
+  rowText: (row) => (screen ? screen.rowText(row) : ""),
+  cells: () => (screen && screen.frame ? Array.from(screen.frame.cells) : []),
+  mode: () => (screen && screen.frame ? screen.frame.mode : 0),
+  freeze: (phase) => { screen.frozen = phase; screen.drawn = ""; screen.draw(); },
+  printedText: () => printer.text(),
+  printedBytes: () => Array.from(printer.raw),
+  measuredHz: () => speaker.measuredHz(),
+  speakerHz: () => speaker.hz,
+  typeKeys: (bytes) => push(bytes),
+  restart: () => start(),
+});
+
+function push(bytes) {
+  if (!bytes.length) return;
+  keys.push(...bytes);
+  if (keyAt === null) keyAt = performance.now();
+  if (wake) wake();
+}
+
+function hasSelection() {
+  const s = window.getSelection();
+  return !!s && !s.isCollapsed;
+}
+
+canvas.addEventListener("keydown", (e) => {
+  speaker.start();
+  const bytes = pcKeys(e, hasSelection());
+  if (bytes === null) return; // the browser's own
+  e.preventDefault();
+  if (api.running) push(bytes);
+});
+canvas.addEventListener("pointerdown", () => {
+  speaker.start();
+  canvas.focus();
+});
+document.addEventListener("paste", (e) => {
+  if (!api.running) return;
+  e.preventDefault();
+  push(pastedKeys(e.clipboardData.getData("text")));
+});
+
+soundButton.addEventListener("click", () => {
+  speaker.start();
+  speaker.setMuted(!speaker.muted);
+  soundButton.textContent = speaker.muted ? "Sound: off" : "Sound: on";
+  soundButton.setAttribute("aria-pressed", String(speaker.muted));
+  canvas.focus();
+});
+monoBox.checked = params.has("mono");
+monoBox.addEventListener("change", () => {
+  const p = new URLSearchParams(location.search);
+  if (monoBox.checked) p.set("mono", "1");
+  else p.delete("mono");
+  location.search = p.toString();
+});
+document.getElementById("print").addEventListener("click", () => window.print());
+
+// What the browser host calls (pc/browser/page_bridge.cpp).
+const bridge = {
+  mono: params.has("mono"),
+  show(frame) {
+    screen.show(frame);
+    api.frames++;
+    if (keyAt !== null && keys.length === 0) {
+      api.latencies.push(performance.now() - keyAt);
+      keyAt = null;
+    }
+  },
+  takeKey: () => (keys.length ? keys.shift() : -1),
+  waitForKey(ms) {
+    if (keys.length) return Promise.resolve();
+    return new Promise((resolve) => {
+      const done = () => {
+        clearTimeout(timer);
+        wake = null;
+        resolve();
+      };
+      const timer = setTimeout(done, ms);
+      wake = done;
+    });
+  },
+  speaker: (hz) => speaker.set(hz),
+  printed: (raw, text) => printer.update(raw, text),
+};
+
+function ended(code) {
+  api.running = false;
+  api.ended = true;
+  api.status = code;
+  speaker.set(0);
+  status.replaceChildren(
+    `${program.toUpperCase()} ended${code ? ` (status ${code})` : ""}. `,
+    Object.assign(document.createElement("button"), { textContent: "Start it again", onclick: start })
+  );
+  status.className = "ended";
+}
+
+function start() {
+  keys = [];
+  keyAt = null;
+  api.running = true;
+  api.ended = false;
+  api.status = null;
+  status.textContent = "";
+  status.className = "";
+  canvas.focus();
+  // eslint-disable-next-line no-undef
+  ZenfoldProgram({
+    zenfold: bridge,
+    arguments: [],
+    onExit: ended,
+    onAbort: (what) => ended(`aborted: ${what}`),
+    print: (s) => console.log(s),
+    printErr: (s) => console.error(s),
+  });
+}
+
+loadGlyphs("glyphs.png").then((glyphs) => {
+  screen = new Screen(canvas, glyphs);
+  start();
+});
