@@ -25,7 +25,9 @@ const api = (window.zenfold = {
   screenText: () => (screen ? screen.text() : ""),
   rowText: (row) => (screen ? screen.rowText(row) : ""),
   cells: () => (screen && screen.frame ? Array.from(screen.frame.cells) : []),
+  cursor: () => (screen && screen.frame ? screen.frame.cursor : null),
   mode: () => (screen && screen.frame ? screen.frame.mode : 0),
+  pixels: () => Array.from(screen.image.data),
   freeze: (phase) => { screen.frozen = phase; screen.drawn = ""; screen.draw(); },
   printedText: () => printer.text(),
   printedBytes: () => Array.from(printer.raw),
@@ -107,6 +109,12 @@ const bridge = {
   speaker: (hz) => speaker.set(hz),
   printed: (raw, text) => printer.update(raw, text),
 };
+
+// A program's exit unwinds its stack by throwing ExitStatus, which after a
+// key wait has no caller left to catch it: it is the normal end.
+const isExit = (e) => e && e.name === "ExitStatus";
+window.addEventListener("unhandledrejection", (e) => isExit(e.reason) && e.preventDefault());
+window.addEventListener("error", (e) => isExit(e.error) && e.preventDefault());
 
 function ended(code) {
   api.running = false;

@@ -65,7 +65,10 @@ export class Speaker {
     this.analyser.getFloatFrequencyData(bins);
     let best = 0;
     for (let i = 1; i < bins.length; ++i) if (bins[i] > bins[best]) best = i;
-    if (bins[best] < -90) return 0;
-    return (best * this.ctx.sampleRate) / this.analyser.fftSize;
+    if (bins[best] < -90 || best + 1 >= bins.length) return 0;
+    // The peak between the bins, from a parabola through the three.
+    const [a, b, c] = [bins[best - 1], bins[best], bins[best + 1]];
+    const shift = (0.5 * (a - c)) / (a - 2 * b + c || 1);
+    return ((best + shift) * this.ctx.sampleRate) / this.analyser.fftSize;
   }
 }

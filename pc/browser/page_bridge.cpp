@@ -44,8 +44,9 @@ void page_show(const ScreenPicture& p) {
                            p.cursor_col < kScreenColumns;
     const std::uint8_t under =
         on_screen ? p.cells[(p.cursor_row * kScreenColumns + p.cursor_col) * 2 + 1] : 0x07;
-    zf_page_show(p.cells, looks, p.mode, p.video_on, p.cursor_row, p.cursor_col, p.cursor.visible && on_screen,
-                 p.cursor.top, p.cursor.bottom, p.cursor.lines, cell_look(p.mode, under, false).fg);
+    zf_page_show(p.cells, looks, p.mode, p.video_on, p.cursor_row, p.cursor_col,
+                 p.cursor.visible && on_screen, p.cursor.top, p.cursor.bottom, p.cursor.lines,
+                 cell_look(p.mode, under, false).fg);
 }
 
 int page_take_key() {

@@ -64,16 +64,25 @@ export async function waitForText(page, text, timeout = 10000) {
   }
 }
 
-// A named key or a string typed, then a wait for the screen to settle.
-export async function press(page, ...keys) {
-  for (const k of keys) {
-    if (k.length > 1 && !/^[A-Z][a-z]/.test(k) && !k.includes("+")) await page.keyboard.type(k);
-    else if (k.includes("+") && k.length > 1) {
+const NAMED = new Set(["Enter", "Escape", "Tab", "Backspace", "Insert", "Delete", "Home", "End",
+  "PageUp", "PageDown", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",
+  ...Array.from({ length: 12 }, (_, i) => `F${i + 1}`)]);
+
+// Each item a named key ("Enter"), a chord ("Alt+KeyX", "Shift+Tab") or
+// text to type.
+export async function press(page, ...items) {
+  for (const k of items) {
+    if (NAMED.has(k)) await page.keyboard.press(k);
+    else if (/^(Alt|Control|Shift)\+./.test(k)) {
       const parts = k.split("+");
       const last = parts.pop();
       for (const m of parts) await page.keyboard.down(m);
       await page.keyboard.press(last);
       for (const m of parts.reverse()) await page.keyboard.up(m);
-    } else await page.keyboard.press(k);
+    } else await page.keyboard.type(k);
   }
+}
+
+export function nativeBin(name) {
+  return join(process.env.ZENFOLD_BIN || join(repo, "build", "bin"), name);
 }
