@@ -148,7 +148,7 @@ function start() {
   });
 }
 
-loadGlyphs("glyphs.png").then((glyphs) => {
+loadGlyphs("glyphs").then((glyphs) => {
   screen = new Screen(canvas, glyphs);
   start();
 });

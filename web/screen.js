@@ -4,18 +4,21 @@
 import { cp437Char } from "./cp437.js";
 
 export const COLUMNS = 80, ROWS = 25, CELL_W = 9, CELL_H = 16;
-const ATLAS_COLUMNS = 32;
+const WIDTH = COLUMNS * CELL_W, HEIGHT = ROWS * CELL_H;
+// The atlas (pc/browser/tools/glyph_atlas.cpp): each glyph in the middle
+// of a block of 3 x 3 cells, 26 blocks a row, 208 a picture.
+const BLOCKS_PER_ROW = 26, BLOCKS_PER_PICTURE = 208;
 
+// As 0xAABBGGRR, the byte order of canvas pixels on little-endian machines.
 const PALETTE = [
   0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-].map((c) => [c >> 16, (c >> 8) & 255, c & 255]);
+].map((c) => (0xff000000 | ((c & 255) << 16) | (c & 0xff00) | (c >> 16)) >>> 0);
 
 // Blinking characters change every 16 vertical retraces, the cursor every 8.
 const BLINK_MS = 16000 / 60, CURSOR_MS = 8000 / 60;
 
-// Each glyph's pixels as 0 or 1, 9 x 16 a glyph.
-export async function loadGlyphs(url) {
+async function picture(url) {
   const img = new Image();
   img.src = url;
   await img.decode();
@@ -24,13 +27,24 @@ export async function loadGlyphs(url) {
   c.height = img.height;
   const g = c.getContext("2d");
   g.drawImage(img, 0, 0);
-  const px = g.getImageData(0, 0, img.width, img.height).data;
-  const glyphs = new Uint8Array(256 * CELL_W * CELL_H);
+  return { width: img.width, px: g.getImageData(0, 0, img.width, img.height).data };
+}
+
+// Each glyph as the pixels it sets, as [dx, dy] from its cell's corner: a
+// glyph may reach a pixel or two into the cells around it, as it does in
+// the renderer.
+export async function loadGlyphs(prefix) {
+  const pictures = await Promise.all([0, 1].map((i) => picture(`${prefix}-${i}.png`)));
+  const glyphs = [];
   for (let ch = 0; ch < 256; ++ch) {
-    const x0 = (ch % ATLAS_COLUMNS) * CELL_W, y0 = Math.floor(ch / ATLAS_COLUMNS) * CELL_H;
-    for (let y = 0; y < CELL_H; ++y)
-      for (let x = 0; x < CELL_W; ++x)
-        glyphs[(ch * CELL_H + y) * CELL_W + x] = px[((y0 + y) * img.width + x0 + x) * 4] > 127;
+    const { width, px } = pictures[Math.floor(ch / BLOCKS_PER_PICTURE)];
+    const b = ch % BLOCKS_PER_PICTURE;
+    const x0 = (b % BLOCKS_PER_ROW) * 3 * CELL_W, y0 = Math.floor(b / BLOCKS_PER_ROW) * 3 * CELL_H;
+    const set = [];
+    for (let y = 0; y < 3 * CELL_H; ++y)
+      for (let x = 0; x < 3 * CELL_W; ++x)
+        if (px[((y0 + y) * width + x0 + x) * 4] > 127) set.push(x - CELL_W, y - CELL_H);
+    glyphs.push(Int16Array.from(set));
   }
   return glyphs;
 }
@@ -40,7 +54,8 @@ export class Screen {
     this.canvas = canvas;
     this.g = canvas.getContext("2d");
     this.glyphs = glyphs;
-    this.image = this.g.createImageData(COLUMNS * CELL_W, ROWS * CELL_H);
+    this.image = this.g.createImageData(WIDTH, HEIGHT);
+    this.pixels = new Uint32Array(this.image.data.buffer);
     this.frame = null;
     this.frozen = null; // {blink, cursor} for a still picture
     this.drawn = "";
@@ -62,7 +77,9 @@ export class Screen {
     return { blink: Math.floor(now / BLINK_MS) % 2, cursor: Math.floor(now / CURSOR_MS) % 2 === 0 };
   }
 
-  // Draws when the frame or the phase changed since the last drawing.
+  // Draws when the frame or the phase changed since the last drawing, in
+  // the renderer's order: a row's backgrounds, then its characters, so that
+  // what a glyph draws below its cell the next row's background covers.
   draw() {
     const f = this.frame;
     if (!f) return;
@@ -71,48 +88,49 @@ export class Screen {
     if (f === this.drawnFrame && key === this.drawn) return;
     this.drawnFrame = f;
     this.drawn = key;
-    const d = this.image.data;
+    const p = this.pixels;
     if (!f.videoOn) {
-      d.fill(0);
-      for (let i = 3; i < d.length; i += 4) d[i] = 255;
+      p.fill(PALETTE[0]);
     } else {
-      for (let cell = 0; cell < COLUMNS * ROWS; ++cell) this.drawCell(d, f, cell, ph.blink);
-      if (ph.cursor && f.cursor.visible) this.drawCursor(d, f.cursor);
+      for (let row = 0; row < ROWS; ++row) {
+        for (let col = 0; col < COLUMNS; ++col) {
+          const bg = PALETTE[f.looks[(row * COLUMNS + col) * 4 + 1]];
+          for (let y = 0, o = row * CELL_H * WIDTH + col * CELL_W; y < CELL_H; ++y, o += WIDTH)
+            p.fill(bg, o, o + CELL_W);
+        }
+        for (let col = 0; col < COLUMNS; ++col) this.drawCharacter(f, row, col, ph.blink);
+      }
+      if (ph.cursor && f.cursor.visible) this.drawCursor(f.cursor);
     }
     this.g.putImageData(this.image, 0, 0);
   }
 
-  drawCell(d, f, cell, blinkPhase) {
-    const l = f.looks.subarray(cell * 4, cell * 4 + 4);
-    let fg = l[0];
-    const bg = l[1];
-    let underline = l[2];
-    if (l[3] && blinkPhase === 1) (fg = bg), (underline = 0);
-    const ch = f.cells[cell * 2];
-    const x0 = (cell % COLUMNS) * CELL_W, y0 = Math.floor(cell / COLUMNS) * CELL_H;
-    const F = PALETTE[fg], B = PALETTE[bg];
-    const show = fg !== bg;
-    const width = COLUMNS * CELL_W;
-    for (let y = 0; y < CELL_H; ++y) {
-      const under = show && underline && y === CELL_H - 2;
-      let o = ((y0 + y) * width + x0) * 4;
-      const row = (ch * CELL_H + y) * CELL_W;
-      for (let x = 0; x < CELL_W; ++x, o += 4) {
-        const c = show && (under || this.glyphs[row + x]) ? F : B;
-        d[o] = c[0], d[o + 1] = c[1], d[o + 2] = c[2], d[o + 3] = 255;
-      }
+  drawCharacter(f, row, col, blinkPhase) {
+    const cell = row * COLUMNS + col;
+    const l = f.looks;
+    const fg = l[cell * 4], bg = l[cell * 4 + 1];
+    if (fg === bg || (l[cell * 4 + 3] && blinkPhase === 1)) return;
+    const colour = PALETTE[fg];
+    const p = this.pixels;
+    const x0 = col * CELL_W, y0 = row * CELL_H;
+    if (l[cell * 4 + 2]) {
+      const o = (y0 + CELL_H - 2) * WIDTH + x0;
+      p.fill(colour, o, o + CELL_W);
+    }
+    const set = this.glyphs[f.cells[cell * 2]];
+    for (let i = 0; i < set.length; i += 2) {
+      const x = x0 + set[i], y = y0 + set[i + 1];
+      if (x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT) p[y * WIDTH + x] = colour;
     }
   }
 
   // The adapter's scan lines of the cursor, scaled to the cell.
-  drawCursor(d, c) {
+  drawCursor(c) {
     const top = Math.floor((c.top * CELL_H) / c.lines);
     const bottom = Math.floor(((c.bottom + 1) * CELL_H) / c.lines);
-    const F = PALETTE[c.colour];
-    const width = COLUMNS * CELL_W;
     for (let y = top; y < bottom; ++y) {
-      let o = ((c.row * CELL_H + y) * width + c.col * CELL_W) * 4;
-      for (let x = 0; x < CELL_W; ++x, o += 4) (d[o] = F[0]), (d[o + 1] = F[1]), (d[o + 2] = F[2]);
+      const o = (c.row * CELL_H + y) * WIDTH + c.col * CELL_W;
+      this.pixels.fill(PALETTE[c.colour], o, o + CELL_W);
     }
   }
 
