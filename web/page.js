@@ -21,7 +21,10 @@ let wake = null;
 let keyAt = null; // when the first key not yet shown arrived
 
 const api = (window.zenfold = {
-  program, running: false, ended: false, status: null, frames: 0, latencies: [],
+  program, running: false, ended: false, status: null, frames: 0,
+  // From a key's event to the screen drawn after the program took it, and
+  // to the browser's next frame after that.
+  latencies: [], frameLatencies: [],
   screenText: () => (screen ? screen.text() : ""),
   rowText: (row) => (screen ? screen.rowText(row) : ""),
   cells: () => (screen && screen.frame ? Array.from(screen.frame.cells) : []),
@@ -37,10 +40,10 @@ const api = (window.zenfold = {
   restart: () => start(),
 });
 
-function push(bytes) {
+function push(bytes, at = performance.now()) {
   if (!bytes.length) return;
   keys.push(...bytes);
-  if (keyAt === null) keyAt = performance.now();
+  if (keyAt === null) keyAt = at;
   if (wake) wake();
 }
 
@@ -54,7 +57,7 @@ canvas.addEventListener("keydown", (e) => {
   const bytes = pcKeys(e, hasSelection());
   if (bytes === null) return; // the browser's own
   e.preventDefault();
-  if (api.running) push(bytes);
+  if (api.running) push(bytes, e.timeStamp);
 });
 canvas.addEventListener("pointerdown", () => {
   speaker.start();
@@ -89,7 +92,9 @@ const bridge = {
     screen.show(frame);
     api.frames++;
     if (keyAt !== null && keys.length === 0) {
-      api.latencies.push(performance.now() - keyAt);
+      const at = keyAt;
+      api.latencies.push(performance.now() - at);
+      requestAnimationFrame(() => api.frameLatencies.push(performance.now() - at));
       keyAt = null;
     }
   },

@@ -59,14 +59,25 @@ export class Screen {
     this.frame = null;
     this.frozen = null; // {blink, cursor} for a still picture
     this.drawn = "";
-    const tick = () => {
+    this.timer = null;
+  }
+
+  // A screen that blinks or shows the cursor is drawn again at its next
+  // change of phase; any other waits for the program's next frame.
+  schedule() {
+    const f = this.frame;
+    if (this.timer !== null || this.frozen || !(f.blinks || f.cursor.visible)) return;
+    const now = performance.now();
+    const step = f.cursor.visible ? CURSOR_MS : BLINK_MS;
+    this.timer = setTimeout(() => {
+      this.timer = null;
       this.draw();
-      this.timer = requestAnimationFrame(tick);
-    };
-    this.timer = requestAnimationFrame(tick);
+    }, step - (now % step) + 1);
   }
 
   show(frame) {
+    frame.blinks = false;
+    for (let i = 3; i < frame.looks.length; i += 4) if (frame.looks[i]) frame.blinks = true;
     this.frame = frame;
     this.draw();
   }
@@ -84,7 +95,10 @@ export class Screen {
     const f = this.frame;
     if (!f) return;
     const ph = this.phase();
-    const key = `${ph.blink}${ph.cursor}`;
+    // Only what shows moves: the phases of a screen without blinking
+    // characters or a cursor draw nothing new.
+    const key = `${f.blinks ? ph.blink : 0}${f.cursor.visible ? ph.cursor : 0}`;
+    this.schedule();
     if (f === this.drawnFrame && key === this.drawn) return;
     this.drawnFrame = f;
     this.drawn = key;

@@ -19,7 +19,9 @@ namespace {
 constexpr double kFrameMs = 16;
 // An idle keyboard poll gives the page this long (a key cuts it short), so
 // that a polling program neither keeps a core busy nor holds up the page.
-constexpr int kIdleWaitMs = 5;
+// A hundredth of a second, the unit of the program's delays: each wait
+// costs a stack unwound and rewound, and 5 ms came near the idle goal.
+constexpr int kIdleWaitMs = 10;
 // A program blocked on a key wakes this often with none.
 constexpr int kBlockedWaitMs = 1000;
 
@@ -75,7 +77,9 @@ public:
 
     bool key_waiting() override {
         if (take()) return true;
-        present(false);
+        // The first look after a key shows what the key did at once.
+        present(answered_);
+        answered_ = false;
         web::page_wait_for_key(kIdleWaitMs);
         return take();
     }
@@ -87,6 +91,7 @@ public:
         }
         const int k = next_;
         next_ = -1;
+        answered_ = true;
         return k;
     }
 
@@ -129,6 +134,7 @@ private:
     std::string drive_;
     int mode_;
     int next_ = -1;
+    bool answered_ = false;  // a key was read since the program last looked
     long sounding_ = 0;
     double last_frame_ms_ = -1e9;
     web::PrintedPages printer_;

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstring>
+
 // clang-format off
 EM_JS(double, zf_page_now_ms, (), { return performance.now(); });
 EM_JS(int, zf_page_wants_mono, (), { return Module.zenfold && Module.zenfold.mono ? 1 : 0; });
@@ -29,7 +32,19 @@ bool page_wants_mono() {
     return zf_page_wants_mono() != 0;
 }
 
-void page_show(const ScreenPicture& p) {
+bool page_show(const ScreenPicture& p) {
+    static std::array<std::uint8_t, kScreenBytes> last_cells;
+    static ScreenPicture last;
+    static bool shown = false;
+    const bool same = shown && std::memcmp(last_cells.data(), p.cells, kScreenBytes) == 0 &&
+                      p.mode == last.mode && p.video_on == last.video_on && p.blink == last.blink &&
+                      p.cursor_row == last.cursor_row && p.cursor_col == last.cursor_col &&
+                      p.cursor.visible == last.cursor.visible && p.cursor.top == last.cursor.top &&
+                      p.cursor.bottom == last.cursor.bottom && p.cursor.lines == last.cursor.lines;
+    if (same) return false;
+    std::memcpy(last_cells.data(), p.cells, kScreenBytes);
+    last = p;
+    shown = true;
     // Each cell's look as the machine decides it, so that the page holds no
     // rules of its own: foreground, background, underline, blink.
     static std::uint8_t looks[kScreenRows * kScreenColumns * 4];
@@ -47,6 +62,7 @@ void page_show(const ScreenPicture& p) {
     zf_page_show(p.cells, looks, p.mode, p.video_on, p.cursor_row, p.cursor_col,
                  p.cursor.visible && on_screen, p.cursor.top, p.cursor.bottom, p.cursor.lines,
                  cell_look(p.mode, under, false).fg);
+    return true;
 }
 
 int page_take_key() {

@@ -13,8 +13,9 @@ double page_now_ms();
 // Whether the page asked for the monochrome display.
 bool page_wants_mono();
 // The screen to draw: the page keeps a copy and draws from it, blinking
-// included, until the next one.
-void page_show(const ScreenPicture& p);
+// included, until the next one. A picture the same as the last one shown
+// is not sent again; false then.
+bool page_show(const ScreenPicture& p);
 // The next key byte the page queued, or -1.
 int page_take_key();
 // Waits until a key is queued or `ms` pass; the page's events run meanwhile.
