@@ -31,7 +31,9 @@ export class Speaker {
 
   setMuted(muted) {
     this.muted = muted;
-    if (this.gain) this.gain.gain.setTargetAtTime(muted ? 0 : 1, this.ctx.currentTime, 0.01);
+    if (!this.gain) return;
+    this.gain.gain.cancelScheduledValues(0);
+    this.gain.gain.value = muted ? 0 : 1;
   }
 
   set(hz) {

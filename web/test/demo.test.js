@@ -65,16 +65,16 @@ describe("ZFKDEMO in the browser", () => {
     await page.close();
   });
 
-  test("the tour's delays last their time", async () => {
+  test("the tour's delays last their time on the browser's clock", async () => {
     const page = await openProgram(env, "", "Main Menu");
     await press(page, "w");
-    await waitForText(page, "Window");
-    const start = await screenText(page);
+    // The first window stays eight seconds (delay(800)), then loses its lines.
+    const line = "opened in bright red with a solid block border";
+    await waitForText(page, line, 15000);
     const t0 = Date.now();
-    // The tour moves on by itself: its first screen stays for its delay.
-    await page.waitForFunction((s) => window.zenfold.screenText() !== s, { timeout: 15000 }, start);
+    await page.waitForFunction((l) => !window.zenfold.screenText().includes(l), { timeout: 15000 }, line);
     const held = Date.now() - t0;
-    assert.ok(held > 300, `the first screen held ${held} ms`);
+    assert.ok(held > 7600 && held < 9000, `the first window held ${held} ms`);
     await page.close();
   });
 

@@ -60,6 +60,13 @@ test("a whole order by keys prints the terminal host's order form", async () => 
   assert.ok(sheets[0].includes("Nell Farrow") && sheets[0].includes("Farrow Tool Works"), sheets[0]);
   const download = await page.evaluate(() => window.zenfold.printedText());
   assert.equal(download, sheets[0].replace(/ +$/gm, ""));
+
+  // Printed, the pages alone: one Letter sheet for the one page.
+  await page.emulateMediaType("print");
+  assert.equal(await page.$eval("#machine", (e) => getComputedStyle(e).display), "none");
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true })).toString("latin1");
+  assert.equal((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 1);
+  assert.match(pdf, /\/MediaBox\s*\[0 0 612 792\]/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
