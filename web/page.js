@@ -112,6 +112,7 @@ const bridge = {
     });
   },
   speaker: (hz) => speaker.set(hz),
+  bell: () => speaker.bell(),
   printed: (raw, text) => printer.update(raw, text),
 };
 
@@ -126,8 +127,9 @@ function ended(code) {
   api.ended = true;
   api.status = code;
   speaker.set(0);
+  const pages = printer.raw.length ? " Its printed pages are beside the screen." : "";
   status.replaceChildren(
-    `${program.toUpperCase()} ended${code ? ` (status ${code})` : ""}. `,
+    `${program.toUpperCase()} ended${code ? ` (status ${code})` : ""}.${pages} `,
     Object.assign(document.createElement("button"), { textContent: "Start it again", onclick: start })
   );
   status.className = "ended";

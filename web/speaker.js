@@ -59,6 +59,21 @@ export class Speaker {
     this.tone = { osc, env };
   }
 
+  // The console's bell: a short tone of its own beside the speaker's.
+  bell() {
+    if (!this.ctx) return;
+    const now = this.ctx.currentTime;
+    const osc = this.ctx.createOscillator();
+    osc.type = "square";
+    osc.frequency.value = 800;
+    const env = this.ctx.createGain();
+    env.gain.setValueAtTime(this.volume, now);
+    env.gain.linearRampToValueAtTime(0, now + 0.1);
+    osc.connect(env).connect(this.gain);
+    osc.start(now);
+    osc.stop(now + 0.1);
+  }
+
   // The strongest frequency sounding now, in Hz (0 when silent): for the
   // page's tests and anyone curious.
   measuredHz() {

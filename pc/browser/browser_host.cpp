@@ -22,6 +22,8 @@ constexpr double kFrameMs = 16;
 // A hundredth of a second, the unit of the program's delays: each wait
 // costs a stack unwound and rewound, and 5 ms came near the idle goal.
 constexpr int kIdleWaitMs = 10;
+// Bells closer together than this ring once, as on the terminal.
+constexpr double kBellGapMs = 250;
 // A program blocked on a key wakes this often with none.
 constexpr int kBlockedWaitMs = 1000;
 
@@ -95,6 +97,14 @@ public:
         return k;
     }
 
+    void console_byte(std::uint8_t byte) override {
+        if (byte != 7) return;
+        const double now = web::page_now_ms();
+        if (now - last_bell_ms_ < kBellGapMs) return;
+        last_bell_ms_ = now;
+        web::page_bell();
+    }
+
     void speaker_event(const audio::SpeakerEvent& e) override {
         const long centi_hz = audio::sounding_centi_hz(e);
         if (centi_hz == sounding_) return;
@@ -137,6 +147,7 @@ private:
     bool answered_ = false;  // a key was read since the program last looked
     long sounding_ = 0;
     double last_frame_ms_ = -1e9;
+    double last_bell_ms_ = -1e9;
     web::PrintedPages printer_;
     bool printer_dirty_ = false;
 };

@@ -16,6 +16,7 @@ EM_JS(void, zf_page_show, (const void* cells, const void* looks, int mode, int v
 });
 EM_JS(int, zf_page_take_key, (), { return Module.zenfold.takeKey(); });
 EM_ASYNC_JS(void, zf_page_wait_for_key, (int ms), { await Module.zenfold.waitForKey(ms); });
+EM_JS(void, zf_page_bell, (), { Module.zenfold.bell(); });
 EM_JS(void, zf_page_speaker, (double centi_hz), { Module.zenfold.speaker(centi_hz / 100); });
 EM_JS(void, zf_page_printed, (const char* raw, int raw_size, const char* pages), {
     Module.zenfold.printed(HEAPU8.slice(raw, raw + raw_size), UTF8ToString(pages));
@@ -71,6 +72,10 @@ int page_take_key() {
 
 void page_wait_for_key(int ms) {
     zf_page_wait_for_key(ms);
+}
+
+void page_bell() {
+    zf_page_bell();
 }
 
 void page_speaker(long centi_hz) {

@@ -20,6 +20,8 @@ bool page_show(const ScreenPicture& p);
 int page_take_key();
 // Waits until a key is queued or `ms` pass; the page's events run meanwhile.
 void page_wait_for_key(int ms);
+// The console's bell (07h).
+void page_bell();
 // The speaker from now on: a frequency in centi-Hz, 0 silent.
 void page_speaker(long centi_hz);
 // Every byte printed so far, and the pages they make as UTF-8 text: 66
