@@ -1,4 +1,5 @@
 #!/bin/sh
+# shellcheck disable=SC2046 # pkg-config's flags are meant to be split into words
 # Installs the built library into a scratch prefix and builds programs
 # against it the ways other projects do: find_package (the shared library
 # and the archive, from C++ and from a C-only project), the plain
