@@ -99,11 +99,10 @@ readelf -d "$work/probe_c" | grep -q 'NEEDED.*\[libzenfold.so.0\]' || fail "prob
 c++ -std=c++20 "$source/tests/consumer/app/main.cpp" $(pkg-config --cflags --libs zenfold) \
     -o "$work/probe_cxx"
 "$work/probe_cxx"
-for app in app app_c; do
-    cmake -S "$source/tests/consumer/$app" -B "$work/$app" -DCMAKE_PREFIX_PATH="$root/usr" \
-        -DZENFOLD_FORM=shared >/dev/null
-    cmake --build "$work/$app" >/dev/null
-done
+cmake -S "$source/tests/consumer/app" -B "$work/app" -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+cmake -S "$source/tests/consumer/app_c" -B "$work/app_c" -DCMAKE_PREFIX_PATH="$root/usr" \
+    -DZENFOLD_EXAMPLE="$source/examples/c_tour.c" >/dev/null
+for app in app app_c; do cmake --build "$work/$app" >/dev/null; done
 "$work/app/consumer"
 "$work/app_c/c_consumer"
 
