@@ -73,9 +73,12 @@ depends() {
 version=$(dpkg-deb -f "$runtime" Version)
 depends "$programs" libzenfold0
 depends "$dev" "libzenfold0 \(= $version\)"
-for package in libc6 libstdc\\+\\+6 libncursesw6 libcairo2 libsdl2-2.0-0 libsndfile1 libqpdf29; do
+for package in libc6 libstdc\\+\\+6 libncursesw6 libcairo2 libsndfile1 libqpdf29; do
     depends "$runtime" "$package"
 done
+# SDL is loaded when a tone first plays, and the bell stands in without it.
+dpkg-deb -f "$runtime" Recommends | grep -q libsdl2-2.0-0 ||
+    fail "libzenfold0 does not recommend libsdl2-2.0-0"
 
 # apt-get can install the three with what they depend on.
 if command -v apt-get >/dev/null; then
