@@ -83,7 +83,6 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
-        audio_->start_device();
 
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
@@ -167,6 +166,9 @@ public:
     }
 
     void speaker_event(const audio::SpeakerEvent& e) override {
+        // The device opens when the program first touches the speaker, so
+        // that one which never does loads no sound library.
+        if (audio_) audio_->start_device();
         // Where tones ring the bell, each new one rings it.
         const long centi_hz = audio::sounding_centi_hz(e);
         if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
