@@ -229,11 +229,12 @@ std::unique_ptr<Host> make_terminal_host() {
 #if defined(__SANITIZE_ADDRESS__)
 // curses keeps its terminal data until the process ends and frees it then;
 // the leak checker would report it at every exit. The sound server's client
-// library keeps a little of its own past closing.
-extern "C" const char* __lsan_default_suppressions() {
+// library keeps a little of its own past closing. Default visibility: the
+// leak checker looks the hooks up by name.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libtinfo.so\nleak:libncursesw.so\nleak:libpulse.so\n";
 }
-extern "C" const char* __lsan_default_options() {
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 #endif

@@ -20,8 +20,9 @@ nm -D --defined-only "$lib" | awk '$2 != "A" { sub(/@.*/, "", $3); print $3 }' |
     >"$work/raw"
 c++filt <"$work/raw" | sort -u >"$work/names"
 
-# Every exported name is one of the public forms ...
-grep -v -E '^(zf_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::)' \
+# Every exported name is one of the public forms (or, in a sanitizer
+# build, one of the leak checker's hooks) ...
+grep -v -E '^(zf_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::|__lsan_default_)' \
     "$work/names" >"$work/stray" || true
 [ -s "$work/stray" ] && fail "exports names outside the public surface:
 $(head -20 "$work/stray")"
