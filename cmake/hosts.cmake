@@ -58,11 +58,13 @@ function(zenfold_host name)
   set_property(GLOBAL APPEND PROPERTY ZENFOLD_HOSTS ${name})
 endfunction()
 
-# Every object of the libraries is position-independent, so that the same
-# objects make the shared library and archives a PIE program can link, and
-# hidden unless a public header declares it (those push default visibility).
+# Every object of the libraries is position-independent where the platform
+# links dynamically, so that the same objects make the shared library and
+# archives a PIE program can link; and hidden unless a public header
+# declares it (those push default visibility).
 function(zenfold_library_objects target)
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+  get_property(dynamic GLOBAL PROPERTY TARGET_SUPPORTS_SHARED_LIBS)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ${dynamic}
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
 
