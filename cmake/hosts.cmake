@@ -25,6 +25,7 @@ function(zenfold_pc_objects target)
   add_library(${target} OBJECT ${P_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE zenfold_warnings)
+  zenfold_library_objects(${target})
   set(link ${P_LIBS})
   if(P_PKG_MODULES)
     find_package(PkgConfig REQUIRED)
@@ -57,20 +58,40 @@ function(zenfold_host name)
   set_property(GLOBAL APPEND PROPERTY ZENFOLD_HOSTS ${name})
 endfunction()
 
-# zenfold_pc_library(<name> <host> [sources or objects...])
-# A static library of the given sources, every common part and the host,
+# Every object of the libraries is position-independent where the platform
+# links dynamically, so that the same objects make the shared library and
+# archives a PIE program can link; and hidden unless a public header
+# declares it (those push default visibility).
+function(zenfold_library_objects target)
+  get_property(dynamic GLOBAL PROPERTY TARGET_SUPPORTS_SHARED_LIBS)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ${dynamic}
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# zenfold_pc_library(<name> <host> [SHARED] [sources or objects...])
+# A static library (or with SHARED a shared one, exporting what
+# exports.map names) of the given sources, every common part and the host,
 # which is the default (pc::make_default_host). It records the pkg-config
 # modules and libraries of its parts for the installed package files.
 function(zenfold_pc_library name host)
+  set(type STATIC)
+  if(ARGN)
+    list(GET ARGN 0 first)
+    if(first STREQUAL SHARED)
+      set(type SHARED)
+      list(REMOVE_AT ARGN 0)
+    endif()
+  endif()
   get_property(hosts GLOBAL PROPERTY ZENFOLD_HOSTS)
   if(NOT host IN_LIST hosts)
     message(FATAL_ERROR "zenfold_pc_library(${name}): no host ${host}; the hosts are ${hosts}")
   endif()
   get_property(parts GLOBAL PROPERTY ZENFOLD_COMMON_PARTS)
   list(APPEND parts zenfold_${host}_host)
-  add_library(${name} STATIC ${ARGN})
+  add_library(${name} ${type} ${ARGN})
   set(modules)
   set(libs)
+  set(links)
   foreach(part IN LISTS parts)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:${part}>)
     get_property(link TARGET ${part} PROPERTY ZENFOLD_LINK)
@@ -79,12 +100,23 @@ function(zenfold_pc_library name host)
     get_property(part_libs TARGET ${part} PROPERTY ZENFOLD_LIBS)
     list(APPEND modules ${part_modules})
     list(APPEND libs ${part_libs})
+    list(APPEND links ${link})
   endforeach()
   list(REMOVE_DUPLICATES modules)
   list(REMOVE_DUPLICATES libs)
+  list(REMOVE_DUPLICATES links)
+  if(type STREQUAL SHARED)
+    # Every symbol resolved at the link (no undefined reference left for
+    # the program to supply), and only the libraries really called named.
+    set(map ${PROJECT_SOURCE_DIR}/cmake/exports.map)
+    target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined
+      -Wl,--as-needed)
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map}
+      VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  endif()
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:include>)
   set_target_properties(${name} PROPERTIES ZENFOLD_PKG_MODULES "${modules}"
-    ZENFOLD_LIBS "${libs}")
+    ZENFOLD_LIBS "${libs}" ZENFOLD_LINK "${links}")
 endfunction()

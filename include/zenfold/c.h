@@ -1,8 +1,9 @@
 /* The Zenfold library for C programs: every routine of namespace zf under a
  * zf_ prefix, with C linkage and the same arguments and results.
  *
- * The library is C++ inside: link it with the C++ runtime, as the CMake
- * package and `pkg-config --libs --static zenfold` do.
+ * The library is C++ inside: the shared library brings the C++ runtime
+ * with it; a program linking the archive adds it, as the CMake package's
+ * static form and `pkg-config --libs --static zenfold` do.
  *
  * No C++ exception reaches the caller. Should one arise inside a routine
  * (a headless host's key script that ran dry, say), the program writes
@@ -11,6 +12,11 @@
 #define ZENFOLD_C_H
 
 #include <stdarg.h>
+
+/* Exported from the shared library, which hides everything else. */
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
 
 #if defined(__GNUC__)
 #define ZF_PRINTF_LIKE(f, a) __attribute__((__format__(__printf__, f, a)))
@@ -201,6 +207,10 @@ void zf_wdir(const char* dir, const char* pattern);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(__GNUC__)
+#pragma GCC visibility pop
 #endif
 
 #endif

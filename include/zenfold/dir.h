@@ -1,6 +1,9 @@
 // Directory services: the current drive and DOS file searches.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace zf {
 
 // The DOS find-data block: 21 bytes of search state, attribute, time, date,
@@ -16,3 +19,5 @@ int dirnext(const char* dir, FindData* block, const char* pattern, int attr);
 void wdir(const char* dir, const char* pattern);
 
 }  // namespace zf
+
+#pragma GCC visibility pop

@@ -2,6 +2,9 @@
 // the pick list, cursor and whole-screen services.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace zf {
 
 // Error beep and yes/no queries.
@@ -52,3 +55,5 @@ void scrsave();
 void scrrestore();
 
 }  // namespace zf
+
+#pragma GCC visibility pop

@@ -1,6 +1,9 @@
 // Pop-up menus: up to 8 menus of up to 15 options.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace zf {
 
 using IdleFunction = void (*)();
@@ -18,3 +21,5 @@ int pmrun(int menu);
 void pmclose(int menu);
 
 }  // namespace zf
+
+#pragma GCC visibility pop

@@ -1,6 +1,9 @@
 // PC services: speaker, clock and calendar, printer and string helpers.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace zf {
 
 // Speaker. Frequencies in hundredths of a hertz, durations in milliseconds.
@@ -41,3 +44,5 @@ char* strcenter(const char* source, char* destination, int width);
 int strtrim(const char* source, char* destination);
 
 }  // namespace zf
+
+#pragma GCC visibility pop

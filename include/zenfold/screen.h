@@ -2,6 +2,9 @@
 // window text output and stacking.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace zf {
 
 // Video access. Characters and attributes use their low byte.
@@ -67,3 +70,5 @@ void wmove(int w, int direction);
 void wjump(int w, int row, int col);
 
 }  // namespace zf
+
+#pragma GCC visibility pop

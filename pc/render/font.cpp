@@ -98,7 +98,8 @@ const Font* pc_font(std::string* why) {
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig loses a few bytes while it reads its configuration, once a
 // run. Weak: a host that lists leaks of its own libraries overrides it.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+// Default visibility: the leak checker looks it up by name.
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 #endif

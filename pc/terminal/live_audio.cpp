@@ -1,6 +1,7 @@
 #include "pc/terminal/live_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "pc/audio/synth.h"
@@ -21,6 +23,47 @@ constexpr int kBufferFrames = 512;  // about 11 ms at 48 kHz
 // it exceeds kForceUs.
 constexpr std::int64_t kSlackUs = 15'000;
 constexpr std::int64_t kForceUs = 200'000;
+
+// SDL is loaded when the first tone opens the device, not with the program:
+// it brings some fifty libraries (display and sound servers' clients) that
+// a program which never sounds the speaker should not load at start.
+struct Sdl {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
+    std::string error;  // why it is not there; empty when it is
+};
+
+template <typename F>
+bool bind(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
+}
+
+// Loaded once and kept: the device's threads run its code until the end.
+const Sdl& sdl_library() {
+    static const Sdl loaded = [] {
+        Sdl s;
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            s.error = dlerror();
+        } else if (!(bind(library, "SDL_SetHint", s.SetHint) &&
+                     bind(library, "SDL_InitSubSystem", s.InitSubSystem) &&
+                     bind(library, "SDL_QuitSubSystem", s.QuitSubSystem) &&
+                     bind(library, "SDL_OpenAudioDevice", s.OpenAudioDevice) &&
+                     bind(library, "SDL_PauseAudioDevice", s.PauseAudioDevice) &&
+                     bind(library, "SDL_CloseAudioDevice", s.CloseAudioDevice) &&
+                     bind(library, "SDL_GetError", s.GetError))) {
+            s.error = dlerror();
+        }
+        return s;
+    }();
+    return loaded;
+}
 
 }  // namespace
 
@@ -91,10 +134,15 @@ LiveAudio::LiveAudio(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<LiveAudio> LiveAudio::open(Clock::time_point start, int volume,
                                            std::string* error) {
+    const Sdl& sdl = sdl_library();
+    if (!sdl.error.empty()) {
+        *error = sdl.error;
+        return nullptr;
+    }
     // Ctrl-C and the other signals stay the terminal host's.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "zenfold");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "PC speaker");
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "zenfold");
+    sdl.SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "PC speaker");
     // The device's threads inherit this: process signals go to the
     // program's own thread, whose handlers restore the terminal.
     sigset_t all, old;
@@ -108,7 +156,7 @@ std::unique_ptr<LiveAudio> LiveAudio::open(Clock::time_point start, int volume,
     auto impl = std::make_unique<Impl>(audio::kSampleRate);
     impl->start = start;
     impl->synth.set_volume(static_cast<float>(volume) / 100.0f);
-    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool ok = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) {
         SDL_AudioSpec want{}, have{};
         want.freq = impl->rate;
@@ -118,27 +166,27 @@ std::unique_ptr<LiveAudio> LiveAudio::open(Clock::time_point start, int volume,
         want.callback = &Impl::callback;
         want.userdata = impl.get();
         // SDL converts to whatever the device takes.
-        impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        impl->device = sdl.OpenAudioDevice(nullptr, 0, &want, &have, 0);
         ok = impl->device != 0;
         if (!ok) {
-            *error = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            *error = sdl.GetError();
+            sdl.QuitSubSystem(SDL_INIT_AUDIO);
         }
     } else {
-        *error = SDL_GetError();
+        *error = sdl.GetError();
     }
     if (err >= 0 && null >= 0) dup2(err, 2);
     if (err >= 0) ::close(err);
     if (null >= 0) ::close(null);
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     if (!ok) return nullptr;
-    SDL_PauseAudioDevice(impl->device, 0);
+    sdl.PauseAudioDevice(impl->device, 0);
     return std::unique_ptr<LiveAudio>(new LiveAudio(std::move(impl)));
 }
 
 LiveAudio::~LiveAudio() {
-    SDL_CloseAudioDevice(impl_->device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_library().CloseAudioDevice(impl_->device);
+    sdl_library().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void LiveAudio::event(const audio::SpeakerEvent& e) {

@@ -41,7 +41,8 @@ std::unique_ptr<SpeakerOutput> SpeakerOutput::open(const AudioSettings& settings
 SpeakerOutput::~SpeakerOutput() = default;
 
 void SpeakerOutput::start_device() {
-    if (settings_.mode != AudioSettings::Mode::live || live_) return;
+    if (settings_.mode != AudioSettings::Mode::live || device_tried_) return;
+    device_tried_ = true;
     std::string why;  // no device is no fault: the bell stands in
     live_ = LiveAudio::open(start_, settings_.volume, &why);
     bell_ = !live_;

@@ -23,8 +23,9 @@ public:
     static std::unique_ptr<SpeakerOutput> open(const AudioSettings& settings,
                                                Clock::time_point start, std::string* error);
     ~SpeakerOutput();
-    // Opens the sound device if the settings want it (once the terminal is
-    // set up: a device that cannot be had is no reason to stop).
+    // Opens the sound device if the settings want it and it was not tried
+    // yet (once the terminal is set up: a device that cannot be had is no
+    // reason to stop).
     void start_device();
 
     void event(const audio::SpeakerEvent& e);
@@ -37,6 +38,7 @@ private:
     AudioSettings settings_;
     Clock::time_point start_;
     bool bell_ = false;
+    bool device_tried_ = false;
     std::unique_ptr<LiveAudio> live_;
     std::unique_ptr<WavCapture> wav_;
 };

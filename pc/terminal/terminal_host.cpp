@@ -83,7 +83,6 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
-        audio_->start_device();
 
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
@@ -169,6 +168,9 @@ public:
     }
 
     void speaker_event(const audio::SpeakerEvent& e) override {
+        // The device opens when the program first touches the speaker, so
+        // that one which never does loads no sound library.
+        if (audio_) audio_->start_device();
         // Where tones ring the bell, each new one rings it.
         const long centi_hz = audio::sounding_centi_hz(e);
         if (centi_hz > 0 && centi_hz != sounding_ && (!audio_ || audio_->rings_bell())) ring();
@@ -236,11 +238,12 @@ std::unique_ptr<Host> make_terminal_host() {
 #if defined(__SANITIZE_ADDRESS__)
 // curses keeps its terminal data until the process ends and frees it then;
 // the leak checker would report it at every exit. The sound server's client
-// library keeps a little of its own past closing.
-extern "C" const char* __lsan_default_suppressions() {
+// library keeps a little of its own past closing. Default visibility: the
+// leak checker looks the hooks up by name.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libtinfo.so\nleak:libncursesw.so\nleak:libpulse.so\n";
 }
-extern "C" const char* __lsan_default_options() {
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 #endif

@@ -2,6 +2,9 @@
 // input without echo, and standard output one byte at a time.
 #pragma once
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace pc {
 
 // The C library's unbuffered console input without echo: an extended key
@@ -15,3 +18,5 @@ int kbhit();
 void stdout_putc(int ch);
 
 }  // namespace pc
+
+#pragma GCC visibility pop

@@ -2,6 +2,9 @@
 #pragma once
 #include <string>
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace pc {
 
 // The glyph the PC shows for a code (0 shows as a blank).
@@ -13,3 +16,5 @@ std::string cp437_utf8(unsigned char code);
 void append_utf8(std::string& out, char32_t u);
 
 }  // namespace pc
+
+#pragma GCC visibility pop

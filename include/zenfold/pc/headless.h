@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace pc {
 
 struct Cell {
@@ -82,3 +85,5 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 }  // namespace pc
+
+#pragma GCC visibility pop

@@ -21,6 +21,11 @@
 
 #include <stddef.h>
 
+/* Exported from the shared library, which hides everything else. */
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -83,6 +88,10 @@ int pc_headless_divisor(void);            /* timer channel 2's count */
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(__GNUC__)
+#pragma GCC visibility pop
 #endif
 
 #endif

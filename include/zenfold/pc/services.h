@@ -8,6 +8,9 @@
 
 #include "zenfold/pc/text_screen.h"
 
+// Exported from the shared library, which hides everything else.
+#pragma GCC visibility push(default)
+
 namespace pc {
 
 // Registers of a software interrupt. `far` carries the one pointer argument
@@ -117,3 +120,5 @@ void* halloc(std::size_t bytes);
 void hfree(void* block);
 
 }  // namespace pc
+
+#pragma GCC visibility pop
