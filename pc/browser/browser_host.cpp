@@ -9,6 +9,7 @@
 #include "pc/browser/drive_c.h"
 #include "pc/browser/page_bridge.h"
 #include "pc/browser/printed_pages.h"
+#include "pc/local_time.h"
 #include "pc/machine.h"
 #include "pc/screen_picture.h"
 
@@ -59,20 +60,7 @@ public:
     }
 
     DateTime clock_at(std::int64_t us) override {
-        const auto at = real_start_ + std::chrono::microseconds(us);
-        const std::time_t t = std::chrono::system_clock::to_time_t(at);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        const auto since = at.time_since_epoch();
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-            since - std::chrono::duration_cast<std::chrono::seconds>(since));
-        return DateTime{tm.tm_year + 1900,
-                        tm.tm_mon + 1,
-                        tm.tm_mday,
-                        tm.tm_hour,
-                        tm.tm_min,
-                        tm.tm_sec,
-                        static_cast<int>(micros.count())};
+        return local_date_time(real_start_ + std::chrono::microseconds(us));
     }
 
     int video_mode() override { return mode_; }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/local_time.h"
 #include "pc/machine.h"
 #include "pc/render/pdf_pages.h"
 #include "pc/screen_picture.h"
@@ -126,20 +127,7 @@ public:
     }
 
     DateTime clock_at(std::int64_t us) override {
-        const auto at = real_start_ + std::chrono::microseconds(us);
-        const std::time_t t = std::chrono::system_clock::to_time_t(at);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        const auto since = at.time_since_epoch();
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-            since - std::chrono::duration_cast<std::chrono::seconds>(since));
-        return DateTime{tm.tm_year + 1900,
-                        tm.tm_mon + 1,
-                        tm.tm_mday,
-                        tm.tm_hour,
-                        tm.tm_min,
-                        tm.tm_sec,
-                        static_cast<int>((micros.count() + 1000000) % 1000000)};
+        return local_date_time(real_start_ + std::chrono::microseconds(us));
     }
 
     bool key_waiting() override {
