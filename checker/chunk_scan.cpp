@@ -11,7 +11,7 @@ namespace tolven {
 namespace {
 
 bool in_ordinary_text(const scanstate& s) {
-    return !s.incomment && !s.insingle && !s.indouble;
+    return !s.incomment && !s.insingle && !s.indouble && !s.inlinecomment;
 }
 
 // The first i in [from, to) with a boundary just after d[i], or `to`.

@@ -16,7 +16,8 @@ namespace tolven {
 
 // Whether `p` is just after a newline that no backslash splices: there the
 // scan is in ordinary text or in a comment, whatever came before, since
-// such a newline ends any quoted text. Reads p[-1] to p[-3].
+// such a newline ends any quoted text and any "//" comment. Reads p[-1] to
+// p[-3].
 inline bool is_boundary(const std::uint8_t* p) {
     return p[-1] == '\n' && p[-2] != '\\' && !(p[-2] == '\r' && p[-3] == '\\');
 }

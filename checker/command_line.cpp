@@ -1,19 +1,23 @@
-// The program around the scan: banner, usage, the analysis switch and the run over the named files.
+// The program around the scan: banner, usage, the switches and the run over the named files.
 #include "command_line.h"
 
 #include <cstdint>
+#include <string>
 
 #include "report.h"
 #include "source.h"
+#include "zenfold/maker.h"
 
 namespace tolven {
 
 namespace {
 
-constexpr std::string_view kBanner =
-    "\n"
-    "  Tolven Version 2.1   Copyright (c) 2026 the Zenfold project\n"
-    "                 A small C code checker.\n";
+std::string banner() {
+    std::string text = "\n  Tolven Version 2.1   ";
+    text += zf::maker::kCopyright;
+    text += "\n                 A small C code checker.\n";
+    return text;
+}
 constexpr std::string_view kUsage = "\nTOLVEN: Usage is TOLVEN [/A] <filename> [<filename>...]\n";
 
 }  // namespace
@@ -26,20 +30,46 @@ std::string shown_name(std::string_view name) {
     return shown;
 }
 
-bool is_analysis_switch(std::string_view arg) {
-    return arg.size() >= 2 && arg[0] == '/' && (arg[1] == 'A' || arg[1] == 'a');
+std::optional<ScanSettings> parse_switch(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '/') return std::nullopt;
+    ScanSettings settings;
+    std::size_t i = 1;
+    for (; i < arg.size(); ++i) {
+        const char letter = arg[i];
+        if (letter == 'A' || letter == 'a') {
+            settings.analyze = true;
+        } else if (letter == 'L' || letter == 'l') {
+            settings.line_comments = true;
+        } else {
+            break;
+        }
+    }
+    if (i == 1) return std::nullopt;
+    return settings;
 }
 
 int run_tolven(int argc, const char* const* argv, Sink& out) {
-    out.put(kBanner);
+    out.put(banner());
     if (argc < 2) {
         out.put(kUsage);
         return 1;
     }
-    const bool analyze = is_analysis_switch(argv[1]);
+    // Switches come before the names; one that sets nothing new is a name,
+    // as a second "/A" always was.
+    ScanSettings settings;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::optional<ScanSettings> given = parse_switch(argv[first]);
+        if (!given || ((!given->analyze || settings.analyze) &&
+                       (!given->line_comments || settings.line_comments))) {
+            break;
+        }
+        settings.analyze = settings.analyze || given->analyze;
+        settings.line_comments = settings.line_comments || given->line_comments;
+    }
     std::int64_t total = 0;
     bool failed = false;
-    for (int i = analyze ? 2 : 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const std::string name = argv[i];
         const std::string shown = shown_name(name);
         FileSource in(name);
@@ -50,7 +80,7 @@ int run_tolven(int argc, const char* const* argv, Sink& out) {
             failed = true;
             continue;
         }
-        const FileResult result = report_file(in, shown, analyze, out);
+        const FileResult result = report_file(in, shown, settings, out);
         total += result.errors;
         failed = failed || result.failed;
     }

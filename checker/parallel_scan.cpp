@@ -56,7 +56,7 @@ private:
 // The rest of the file, in order, from `offset` on.
 bool scan_rest(PositionalSource& in, std::uint64_t offset, const scanstate& s,
                const History& history, scanstate& state, Sink& out, Isa isa) {
-    FastScanner scanner(s.analyze, out, isa);
+    FastScanner scanner(s.settings(), out, isa);
     scanner.resume(s, history);
     ReadOn rest(in, offset);
     return scan_to_end(scanner, rest, state);
@@ -97,6 +97,7 @@ void add(scanstate& s, const Outcome& o, Sink& out) {
     s.incomment = e.incomment;
     s.insingle = e.insingle;
     s.indouble = e.indouble;
+    s.inlinecomment = e.inlinecomment;  // only at the end of the file
     s.backslashes = e.backslashes;
     s.backslashes_before_cr = e.backslashes_before_cr;
 }
@@ -122,12 +123,13 @@ bool worth_parallel(std::uint64_t size, const ParallelPlan& plan) {
 bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan,
                    ChunkStats* stats) {
     scanstate s;
-    s.analyze = state.analyze;
+    s.set(state.settings());
     std::uint64_t offset = 0;  // where the chunks taken so far end
     bool at_eof = false;
     History history{};
     {
-        const BlockRun run = block_run(plan.isa, s.analyze ? Pass::collect : Pass::check);
+        const BlockRun run =
+            block_run(plan.isa, s.analyze ? Pass::collect : Pass::check, s.line_comments);
         const std::uint64_t chunks = (in.size() + plan.chunks.chunk - 1) / plan.chunks.chunk;
         ChunkRing<ScanWork, ChunkResult> ring(
             plan.workers, chunks, [&] { return ScanWork{ChunkScanner(in, plan.chunks, run)}; },
@@ -139,7 +141,9 @@ bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const Para
                 // Its bytes are the chunk before's, which must have run past it.
                 if (!at_eof && offset <= (k + 1) * plan.chunks.chunk) break;
             } else {
-                if (r.start != offset || s.insingle || s.indouble || s.forlook) break;
+                if (r.start != offset || s.insingle || s.indouble || s.inlinecomment || s.forlook) {
+                    break;
+                }
                 add(s, s.incomment ? r.from_comment : r.from_ordinary, out);
                 offset = r.end;
                 at_eof = r.at_eof;

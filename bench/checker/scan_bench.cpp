@@ -35,7 +35,7 @@ void scan(benchmark::State& state, tolven::Isa isa, bool analyze) {
                                               text.size());
     for (auto _ : state) {
         tolven::Sink out;
-        tolven::FastScanner scanner(analyze, out, isa);
+        tolven::FastScanner scanner(tolven::ScanSettings{analyze, false}, out, isa);
         scanner.feed(bytes);
         scanner.finish();
         benchmark::DoNotOptimize(scanner.state().lineno);

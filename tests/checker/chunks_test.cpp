@@ -23,13 +23,17 @@ struct Cut {
 // With `whole`, the chunks must take the whole file.
 void expect_same(const std::string& text, const std::string& what, const Cut& cut,
                  std::size_t cap = std::size_t{1} << 18, bool whole = true) {
-    for (const bool analyze : {false, true}) {
-        const ScanRun plain = run_plain(text, analyze);
+    for (const tolven::ScanSettings settings :
+         {tolven::ScanSettings{false, false}, tolven::ScanSettings{true, false},
+          tolven::ScanSettings{false, true}, tolven::ScanSettings{true, true}}) {
+        const ScanRun plain = run_plain(text, settings);
         const ChunkRun chunked =
-            run_chunked(text, analyze, chunk_plan(cut.chunk, cut.piece, cut.workers, cap));
-        const std::string where =
-            what + " analyze=" + std::to_string(analyze) + " chunk=" + std::to_string(cut.chunk) +
-            " piece=" + std::to_string(cut.piece) + " workers=" + std::to_string(cut.workers);
+            run_chunked(text, settings, chunk_plan(cut.chunk, cut.piece, cut.workers, cap));
+        const std::string where = what + " analyze=" + std::to_string(settings.analyze) +
+                                  " lines=" + std::to_string(settings.line_comments) +
+                                  " chunk=" + std::to_string(cut.chunk) +
+                                  " piece=" + std::to_string(cut.piece) +
+                                  " workers=" + std::to_string(cut.workers);
         ASSERT_TRUE(chunked.ok) << where;
         ASSERT_EQ(plain.messages, chunked.messages) << where;
         ASSERT_EQ(plain.state, chunked.state) << where;
