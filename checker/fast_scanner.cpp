@@ -84,6 +84,12 @@ void FastScanner::resume(const scanstate& state, const History& history) {
     std::memcpy(buffer_.data(), history.data(), kHistory);
 }
 
+History FastScanner::history() const {
+    History history;
+    std::memcpy(history.data(), buffer_.data(), kHistory);
+    return history;
+}
+
 bool scanfile(Source& stream, scanstate& state, Sink& out) {
     if (PositionalSource* at = stream.positional(); at != nullptr) {
         const ParallelPlan plan = default_parallel_plan();

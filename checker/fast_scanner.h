@@ -45,6 +45,8 @@ public:
     void resume(const scanstate& state, const History& history);
 
     const scanstate& state() const { return state_; }
+    // The 64 bytes before the next piece.
+    History history() const;
 
 private:
     // History kept before space(), and readable slack after it.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
     // write, to be reported like any other rather than end the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    if (argc != 3) return fail(grent::help_text());
-    return run(argv[1], argv[2]);
+    try {
+        if (argc != 3) return fail(grent::help_text());
+        return run(argv[1], argv[2]);
+    } catch (const std::bad_alloc&) {
+        // The names, the header and the help text are the only memory GRENT
+        // asks for; without it, it says so as it does for a failed read.
+        return fail(grent::read_error_message);
+    }
 }
