@@ -34,8 +34,16 @@ template <bool Line>
     const std::uint64_t open = ~escaped(m.backslash, (run_before & 1) != 0);
     const std::uint64_t double_end = (m.double_quote & open) | m.newline;
     const std::uint64_t single_end = (m.single_quote & open) | m.newline;
-    // A "//" comment's end: whether the newline at bit c may end it.
-    auto ends_line = [&](std::uint64_t c) { return !spliced_newline(p + first(c)); };
+    // The newlines with a backslash one or two bytes before them, which may
+    // splice a "//" comment's line to the next: a comment ending at one goes
+    // the full walk, which looks closer.
+    std::uint64_t maybe_spliced = 0;
+    if constexpr (Line) {
+        const std::uint64_t one_before = (m.backslash << 1) | (p[-1] == '\\' ? 1 : 0);
+        const std::uint64_t two_before =
+            (m.backslash << 2) | (p[-1] == '\\' ? 2 : 0) | (p[-2] == '\\' ? 1 : 0);
+        maybe_spliced = m.newline & (one_before | two_before);
+    }
     if (x.mode != kOrdinary) {
         const std::uint64_t ends = (x.mode == kComment  ? comment_end
                                     : x.mode == kDouble ? double_end
@@ -49,7 +57,7 @@ template <bool Line>
             s.backslashes_before_cr = run_ending_at(m.backslash, 62, run_before);
             return true;
         }
-        if ((c & m.newline) != 0 && (!Line || x.mode != kLine || !ends_line(c))) return false;
+        if ((c & (Line && x.mode == kLine ? maybe_spliced : m.newline)) != 0) return false;
         from = ~(c | (c - 1));
     }
     for (;;) {
@@ -79,7 +87,7 @@ template <bool Line>
             }
             return true;
         }
-        if ((c & m.newline) != 0 && (!line || !ends_line(c))) return false;
+        if ((c & (line ? maybe_spliced : m.newline)) != 0) return false;
         from = ~(c | (c - 1));
     }
 }
