@@ -52,7 +52,7 @@ struct ChunkResult {
     enum Status {
         kScanned,
         kEmpty,    // no boundary inside the chunk: its bytes belong to the one before
-        kTrouble,  // a read failed or the messages overflowed: scan it in order instead
+        kTrouble,  // a read failed, the messages overflowed or memory ran out: scan it in order
     };
 
     explicit ChunkResult(std::size_t message_cap)

@@ -98,8 +98,8 @@ TEST(TolvenChunks, AgreeWhereBothStartsDiffer) {
 }
 
 TEST(TolvenChunks, TooManyMessagesGoOnInOrder) {
-    // More messages or events than a chunk may keep: the rest of the file
-    // is scanned in order, with the same result.
+    // More messages or events than a chunk may keep: that chunk is scanned
+    // in order, with the same result.
     std::string text;
     for (int i = 0; i < 3000; ++i) text += i % 3 == 0 ? "'\n" : i % 3 == 1 ? "(;\n" : "\"x\n";
     for (const unsigned workers : {0u, 3u}) {
@@ -107,6 +107,24 @@ TEST(TolvenChunks, TooManyMessagesGoOnInOrder) {
         expect_same(text, "dense", {512, 600, workers}, 40000);
     }
     EXPECT_LT(run_chunked(text, true, chunk_plan(512, 600, 0, 200)).chunked, text.size());
+}
+
+TEST(TolvenChunks, AChunkThatOverflowsCostsOnlyItself) {
+    // A comment of lines with one apostrophe each: the chunks that start
+    // inside it would, had they started in ordinary text, keep a message for
+    // every line, more than they may. They alone go in order; the code after
+    // the comment still goes in chunks.
+    std::string comment = "/*\n";
+    for (int i = 0; i < 300; ++i) comment += "it's\n";
+    comment += "*/\n";
+    std::string code;
+    while (code.size() < 60000) code += "int f(void) { return g(a[1], 2); }\n";
+    const std::string text = comment + code;
+    expect_same(text, "overflowing comment", {256, 256, 0}, 200, false);
+    expect_same(text, "overflowing comment", {256, 256, 3}, 200, false);
+    const ChunkRun chunked = run_chunked(text, false, chunk_plan(256, 256, 0, 200));
+    EXPECT_GE(chunked.chunked, code.size() - 256);
+    EXPECT_LT(chunked.chunked, text.size());
 }
 
 TEST(TolvenChunks, LinesLongerThanAChunkMayRunGoOnInOrder) {
