@@ -120,11 +120,13 @@ TEST(TolvenChunks, AChunkThatOverflowsCostsOnlyItself) {
     std::string code;
     while (code.size() < 60000) code += "int f(void) { return g(a[1], 2); }\n";
     const std::string text = comment + code;
-    expect_same(text, "overflowing comment", {256, 256, 0}, 200, false);
-    expect_same(text, "overflowing comment", {256, 256, 3}, 200, false);
-    const ChunkRun chunked = run_chunked(text, false, chunk_plan(256, 256, 0, 200));
-    EXPECT_GE(chunked.chunked, code.size() - 256);
-    EXPECT_LT(chunked.chunked, text.size());
+    expect_same(text, "overflowing comment", {256, 256, 0}, 2000, false);
+    expect_same(text, "overflowing comment", {256, 256, 3}, 2000, false);
+    for (const bool analyze : {false, true}) {
+        const ChunkRun chunked = run_chunked(text, analyze, chunk_plan(256, 256, 0, 2000));
+        EXPECT_GE(chunked.chunked, code.size() - 256) << analyze;
+        EXPECT_LT(chunked.chunked, text.size()) << analyze;
+    }
 }
 
 TEST(TolvenChunks, LinesLongerThanAChunkMayRunGoOnInOrder) {
