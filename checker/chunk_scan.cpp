@@ -193,7 +193,6 @@ void ChunkScanner::scan(std::uint64_t k, ChunkResult& r) {
         scans.feed(d + at, end - at);
         if (ends || held_ < plan_.piece) {
             r.end = offset_ + end;
-            r.at_eof = !ends;
             std::memcpy(r.tail.data(), d + end - kHistory, kHistory);
             break;
         }

@@ -62,7 +62,6 @@ struct ChunkResult {
     Status status = kTrouble;
     std::uint64_t start = 0;  // file offsets
     std::uint64_t end = 0;
-    bool at_eof = false;    // the chunk runs to the end of the file
     Outcome from_ordinary;  // the chunk begun in ordinary text
     Outcome from_comment;   // ... or in a comment (not for chunk 0)
     History tail{};         // the bytes before `end`

@@ -182,6 +182,7 @@ bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const Para
                 if (r.start > offset) {
                     counted.in_order += r.start - offset;
                     if (!in_order.scan(s, history, offset, r.start)) {
+                        if (stats != nullptr) *stats = counted;
                         state = s;
                         return false;
                     }
