@@ -29,6 +29,12 @@ inline std::uint64_t above(unsigned i) {
     return ~std::uint64_t{1} << i;
 }
 
+// Whether the newline at `here` ends a line that a backslash splices to the
+// next (reads here[-1] and here[-2]).
+inline bool spliced_newline(const std::uint8_t* here) {
+    return here[-1] == '\\' || (here[-1] == '\r' && here[-2] == '\\');
+}
+
 // The bytes that follow an odd run of backslashes; `first_escaped` says
 // that the run reaching into the block from before it is odd.
 inline std::uint64_t escaped(std::uint64_t backslash, bool first_escaped) {

@@ -41,7 +41,7 @@ namespace tolven::TOLVEN_ISA {
 // Most blocks change no text state: ordinary text without an opener, or a
 // comment without its end. Those take the short way here, on locals that
 // stay in registers; every other block goes through walk_block.
-template <class Masks, Pass P>
+template <class Masks, Pass P, bool Line>
 inline void block_scan(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n) {
     constexpr bool Analyze = P == Pass::analyze;
     if (s.forlook) {
@@ -66,7 +66,8 @@ inline void block_scan(scanstate& s, Sink& out, const std::uint8_t* d, std::size
             const TextMasks m = Masks::text(block);
             const std::uint64_t from = ~below(pos);
             const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
-            const std::uint64_t opens = m.double_quote | m.single_quote | (m.star & after_slash);
+            std::uint64_t opens = m.double_quote | m.single_quote | (m.star & after_slash);
+            if constexpr (Line) opens |= m.slash & after_slash;
             std::uint64_t ord = 0;  // the bits of ordinary text
             if (mode == kOrdinary && (opens & from) == 0) {
                 ord = from;
@@ -78,9 +79,13 @@ inline void block_scan(scanstate& s, Sink& out, const std::uint8_t* d, std::size
                     at = base + 64;
                     continue;
                 }
+                if (Line && mode == kLine && (m.newline & from) == 0) {
+                    at = base + 64;
+                    continue;
+                }
                 Excursions x;
                 x.mode = mode;
-                if (!excursions(s, m, opens, comment_end, from, x)) goto full;
+                if (!excursions<Line>(s, m, p, opens, comment_end, from, x)) goto full;
                 ord = x.ordinary;
                 if (x.opened != 0) {
                     h.commentline = lineno + count(m.newline & from & (x.opened - 1));
@@ -114,7 +119,7 @@ inline void block_scan(scanstate& s, Sink& out, const std::uint8_t* d, std::size
         h.mode = mode;
         h.lineno = lineno;
         if constexpr (Analyze) h.quick = quick;
-        at = walk_block<Masks, P>(s, h, out, d, n, base, pos, block);
+        at = walk_block<Masks, P, Line>(s, h, out, d, n, base, pos, block);
         mode = h.mode;
         lineno = h.lineno;
         if constexpr (Analyze) quick = h.quick;
@@ -126,18 +131,24 @@ inline void block_scan(scanstate& s, Sink& out, const std::uint8_t* d, std::size
     h.store<Analyze>(s);
 }
 
-// The entry point of the scan with classifier `Masks` for `pass`.
-template <class Masks>
+// The entry point of the scan with classifier `Masks` for `pass`. "//"
+// comments are a copy of their own, so that the scan without them does not
+// pay for them.
+template <class Masks, bool Line>
 BlockRun block_scan_for(Pass pass) {
     switch (pass) {
         case Pass::analyze:
-            return &block_scan<Masks, Pass::analyze>;
+            return &block_scan<Masks, Pass::analyze, Line>;
         case Pass::collect:
-            return &block_scan<Masks, Pass::collect>;
+            return &block_scan<Masks, Pass::collect, Line>;
         case Pass::check:
             break;
     }
-    return &block_scan<Masks, Pass::check>;
+    return &block_scan<Masks, Pass::check, Line>;
+}
+template <class Masks>
+BlockRun block_scan_for(Pass pass, bool line_comments) {
+    return line_comments ? block_scan_for<Masks, true>(pass) : block_scan_for<Masks, false>(pass);
 }
 
 }  // namespace tolven::TOLVEN_ISA

@@ -38,8 +38,8 @@ struct Avx2 {
 
 }  // namespace
 
-BlockRun block_run(Pass pass) {
-    return block_scan_for<VectorMasks<Avx2>>(pass);
+BlockRun block_run(Pass pass, bool line_comments) {
+    return block_scan_for<VectorMasks<Avx2>>(pass, line_comments);
 }
 
 }  // namespace tolven::avx2

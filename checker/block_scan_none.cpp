@@ -3,10 +3,10 @@
 
 namespace tolven {
 
-BlockRun sse2::block_run(Pass) {
+BlockRun sse2::block_run(Pass, bool) {
     return nullptr;
 }
-BlockRun avx2::block_run(Pass) {
+BlockRun avx2::block_run(Pass, bool) {
     return nullptr;
 }
 

@@ -7,8 +7,8 @@
 
 namespace tolven::portable {
 
-BlockRun block_run(Pass pass) {
-    return block_scan_for<PortableMasks>(pass);
+BlockRun block_run(Pass pass, bool line_comments) {
+    return block_scan_for<PortableMasks>(pass, line_comments);
 }
 
 }  // namespace tolven::portable

@@ -34,8 +34,8 @@ struct Sse2 {
 
 }  // namespace
 
-BlockRun block_run(Pass pass) {
-    return block_scan_for<VectorMasks<Sse2>>(pass);
+BlockRun block_run(Pass pass, bool line_comments) {
+    return block_scan_for<VectorMasks<Sse2>>(pass, line_comments);
 }
 
 }  // namespace tolven::sse2

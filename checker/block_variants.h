@@ -26,16 +26,16 @@ using History = std::array<std::uint8_t, kHistoryBytes>;
 using BlockRun = void (*)(scanstate& s, Sink& out, const std::uint8_t* d, std::size_t n);
 
 // Each variant's code lives in the namespace of its instruction set
-// (isa_namespace.h); these give its entry point for `pass`, or nullptr
-// where the build has no such variant.
+// (isa_namespace.h); these give its entry point for `pass`, with or
+// without "//" comments, or nullptr where the build has no such variant.
 namespace portable {
-BlockRun block_run(Pass pass);
+BlockRun block_run(Pass pass, bool line_comments);
 }
 namespace sse2 {
-BlockRun block_run(Pass pass);
+BlockRun block_run(Pass pass, bool line_comments);
 }
 namespace avx2 {
-BlockRun block_run(Pass pass);
+BlockRun block_run(Pass pass, bool line_comments);
 }
 
 }  // namespace tolven

@@ -25,7 +25,7 @@ namespace tolven::TOLVEN_ISA {
 // text ran past it). A block is entered past its start only in ordinary
 // text. The text state jumps from each opener or closer to the next: a
 // quote's closer is the next unescaped quote of its kind or a newline.
-template <class Masks, Pass P>
+template <class Masks, Pass P, bool Line>
 [[gnu::noinline]] inline std::size_t walk_block(scanstate& s, Hot& h, Sink& out,
                                                 const std::uint8_t* d, std::size_t n,
                                                 std::size_t base, unsigned pos,
@@ -48,11 +48,13 @@ template <class Masks, Pass P>
     const std::uint64_t after_slash = (m.slash << 1) | (p[-1] == '/' ? 1 : 0);
     const std::uint64_t open = ~escaped(m.backslash, (run_before & 1) != 0);
     // The bytes that leave each mode.
-    const std::uint64_t exits[4] = {
-        m.double_quote | m.single_quote | (m.star & after_slash),
+    const std::uint64_t exits[5] = {
+        m.double_quote | m.single_quote | (m.star & after_slash) |
+            (Line ? m.slash & after_slash : 0),
         m.slash & after_star,
         (m.double_quote & open) | m.newline,
         (m.single_quote & open) | m.newline,
+        m.newline,
     };
 
     // Newlines below bit `counted` are in the line number.
@@ -89,12 +91,17 @@ template <class Masks, Pass P>
                 line_at(e);
                 h.commentline = h.lineno;
                 h.mode = kComment;
+            } else if (Line && c == '/') {
+                h.mode = kLine;
             } else {
                 h.mode = c == '"' ? kDouble : kSingle;
             }
+        } else if (Line && h.mode == kLine) {
+            // A spliced line goes on with the comment.
+            if (!spliced_newline(here)) h.mode = kOrdinary;
         } else if (h.mode == kComment || c != '\n') {
             h.mode = kOrdinary;
-        } else if (here[-1] == '\\' || (here[-1] == '\r' && here[-2] == '\\')) {
+        } else if (spliced_newline(here)) {
             // A spliced line: the rest of this quoted text goes a byte at a
             // time, from the runs of backslashes as they stand here.
             line_at(e);

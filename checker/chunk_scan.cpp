@@ -11,7 +11,7 @@ namespace tolven {
 namespace {
 
 bool in_ordinary_text(const scanstate& s) {
-    return !s.incomment && !s.insingle && !s.indouble;
+    return !s.incomment && !s.insingle && !s.indouble && !s.inlinecomment;
 }
 
 // The first i in [from, to) with a boundary just after d[i], or `to`.
@@ -193,7 +193,6 @@ void ChunkScanner::scan(std::uint64_t k, ChunkResult& r) {
         scans.feed(d + at, end - at);
         if (ends || held_ < plan_.piece) {
             r.end = offset_ + end;
-            r.at_eof = !ends;
             std::memcpy(r.tail.data(), d + end - kHistory, kHistory);
             break;
         }

@@ -16,7 +16,8 @@ namespace tolven {
 
 // Whether `p` is just after a newline that no backslash splices: there the
 // scan is in ordinary text or in a comment, whatever came before, since
-// such a newline ends any quoted text. Reads p[-1] to p[-3].
+// such a newline ends any quoted text and any "//" comment. Reads p[-1] to
+// p[-3].
 inline bool is_boundary(const std::uint8_t* p) {
     return p[-1] == '\n' && p[-2] != '\\' && !(p[-2] == '\r' && p[-3] == '\\');
 }
@@ -51,7 +52,7 @@ struct ChunkResult {
     enum Status {
         kScanned,
         kEmpty,    // no boundary inside the chunk: its bytes belong to the one before
-        kTrouble,  // a read failed or the messages overflowed: scan it in order instead
+        kTrouble,  // a read failed, the messages overflowed or memory ran out: scan it in order
     };
 
     explicit ChunkResult(std::size_t message_cap)
@@ -61,7 +62,6 @@ struct ChunkResult {
     Status status = kTrouble;
     std::uint64_t start = 0;  // file offsets
     std::uint64_t end = 0;
-    bool at_eof = false;    // the chunk runs to the end of the file
     Outcome from_ordinary;  // the chunk begun in ordinary text
     Outcome from_comment;   // ... or in a comment (not for chunk 0)
     History tail{};         // the bytes before `end`

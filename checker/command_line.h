@@ -1,9 +1,11 @@
-// The program around the scan: banner, usage, the analysis switch and the run over the named files.
+// The program around the scan: banner, usage, the switches and the run over the named files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "scan_state.h"
 #include "sink.h"
 
 namespace tolven {
@@ -11,9 +13,10 @@ namespace tolven {
 // A file name as every message shows it: ASCII a-z made upper case.
 std::string shown_name(std::string_view name);
 
-// True when the first argument is the analysis switch: "/" then "A" or "a",
-// whatever follows.
-bool is_analysis_switch(std::string_view arg);
+// What a switch argument sets: "/" then the letters A (the analysis) and L
+// ("//" comments), in either case and in any order, whatever follows them;
+// nullopt for an argument that is no switch.
+std::optional<ScanSettings> parse_switch(std::string_view arg);
 
 // The whole program: banner, usage or each file's report. Returns the exit
 // status: 1 for no arguments, for any error counted, or for a file that

@@ -22,8 +22,11 @@ struct Excursions {
     std::uint64_t opened = 0;    // the bit of the last comment opener, if any
 };
 
-// False, with `s` unchanged, when a quoted text ends at a newline.
-[[gnu::always_inline]] inline bool excursions(scanstate& s, const TextMasks& m, std::uint64_t opens,
+// False, with `s` unchanged, when a quoted text ends at a newline, or a
+// "//" comment at a spliced one. p is the block.
+template <bool Line>
+[[gnu::always_inline]] inline bool excursions(scanstate& s, const TextMasks& m,
+                                              const std::uint8_t* p, std::uint64_t opens,
                                               std::uint64_t comment_end, std::uint64_t from,
                                               Excursions& x) {
     const bool quoted_at_start = x.mode == kDouble || x.mode == kSingle;
@@ -31,10 +34,21 @@ struct Excursions {
     const std::uint64_t open = ~escaped(m.backslash, (run_before & 1) != 0);
     const std::uint64_t double_end = (m.double_quote & open) | m.newline;
     const std::uint64_t single_end = (m.single_quote & open) | m.newline;
+    // The newlines with a backslash one or two bytes before them, which may
+    // splice a "//" comment's line to the next: a comment ending at one goes
+    // the full walk, which looks closer.
+    std::uint64_t maybe_spliced = 0;
+    if constexpr (Line) {
+        const std::uint64_t one_before = (m.backslash << 1) | (p[-1] == '\\' ? 1 : 0);
+        const std::uint64_t two_before =
+            (m.backslash << 2) | (p[-1] == '\\' ? 2 : 0) | (p[-2] == '\\' ? 1 : 0);
+        maybe_spliced = m.newline & (one_before | two_before);
+    }
     if (x.mode != kOrdinary) {
         const std::uint64_t ends = (x.mode == kComment  ? comment_end
                                     : x.mode == kDouble ? double_end
-                                                        : single_end) &
+                                    : x.mode == kSingle ? single_end
+                                                        : m.newline) &
                                    from;
         const std::uint64_t c = ends & (0 - ends);
         if (c == 0) {
@@ -43,7 +57,7 @@ struct Excursions {
             s.backslashes_before_cr = run_ending_at(m.backslash, 62, run_before);
             return true;
         }
-        if ((c & m.newline) != 0) return false;
+        if ((c & (Line && x.mode == kLine ? maybe_spliced : m.newline)) != 0) return false;
         from = ~(c | (c - 1));
     }
     for (;;) {
@@ -57,18 +71,23 @@ struct Excursions {
         const std::uint64_t after = ~(o | (o - 1));
         const bool dq = (o & m.double_quote) != 0;
         const bool sq = (o & m.single_quote) != 0;
-        const std::uint64_t ends = (dq ? double_end : sq ? single_end : comment_end) & after;
+        const bool line = Line && (o & m.slash) != 0;
+        const std::uint64_t ends = (dq     ? double_end
+                                    : sq   ? single_end
+                                    : line ? m.newline
+                                           : comment_end) &
+                                   after;
         const std::uint64_t c = ends & (0 - ends);
-        if (!dq && !sq) x.opened = o;
+        if (!dq && !sq && !line) x.opened = o;
         if (c == 0) {
-            x.mode = dq ? kDouble : sq ? kSingle : kComment;
-            if (x.mode != kComment) {
+            x.mode = dq ? kDouble : sq ? kSingle : line ? kLine : kComment;
+            if (dq || sq) {
                 s.backslashes = run_ending_at(m.backslash, 63, 0);
                 s.backslashes_before_cr = run_ending_at(m.backslash, 62, 0);
             }
             return true;
         }
-        if ((c & m.newline) != 0) return false;
+        if ((c & (line ? maybe_spliced : m.newline)) != 0) return false;
         from = ~(c | (c - 1));
     }
 }

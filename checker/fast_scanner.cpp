@@ -24,26 +24,26 @@ bool cpu_has_avx2() {
 
 }  // namespace
 
-BlockRun block_run(Isa isa, Pass pass) {
+BlockRun block_run(Isa isa, Pass pass, bool line_comments) {
     BlockRun run = nullptr;
-    if (isa == Isa::sse2) run = sse2::block_run(pass);
-    if (isa == Isa::avx2) run = avx2::block_run(pass);
-    return run != nullptr ? run : portable::block_run(pass);
+    if (isa == Isa::sse2) run = sse2::block_run(pass, line_comments);
+    if (isa == Isa::avx2) run = avx2::block_run(pass, line_comments);
+    return run != nullptr ? run : portable::block_run(pass, line_comments);
 }
 
 std::vector<Isa> usable_isas() {
     std::vector<Isa> isas{Isa::portable};
-    if (sse2::block_run(Pass::check) != nullptr) isas.push_back(Isa::sse2);
-    if (avx2::block_run(Pass::check) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
+    if (sse2::block_run(Pass::check, false) != nullptr) isas.push_back(Isa::sse2);
+    if (avx2::block_run(Pass::check, false) != nullptr && cpu_has_avx2()) isas.push_back(Isa::avx2);
     return isas;
 }
 
-FastScanner::FastScanner(bool analyze, Sink& out, Isa isa, std::size_t chunk)
+FastScanner::FastScanner(const ScanSettings& settings, Sink& out, Isa isa, std::size_t chunk)
     : out_(out),
-      run_(block_run(isa, analyze ? Pass::analyze : Pass::check)),
+      run_(block_run(isa, settings.analyze ? Pass::analyze : Pass::check, settings.line_comments)),
       chunk_(std::max<std::size_t>(chunk, 1)),
       buffer_(kHistory + chunk_ + kSlack, 0) {
-    state_.analyze = analyze;
+    state_.set(settings);
 }
 
 void FastScanner::scan(std::size_t n) {
@@ -74,7 +74,7 @@ void FastScanner::finish() {
     // The end of the file is not a name character, and it goes through the
     // rules like any other character of ordinary text.
     if (s.forlook) portable::settle_for(s, kEof);
-    if (s.analyze && !s.incomment && !s.insingle && !s.indouble) {
+    if (s.analyze && !s.incomment && !s.insingle && !s.indouble && !s.inlinecomment) {
         portable::apply_rules(s, kEof, s.prev1, s.prev2, s.prev3, out_);
     }
 }
@@ -84,12 +84,18 @@ void FastScanner::resume(const scanstate& state, const History& history) {
     std::memcpy(buffer_.data(), history.data(), kHistory);
 }
 
+History FastScanner::history() const {
+    History history;
+    std::memcpy(history.data(), buffer_.data(), kHistory);
+    return history;
+}
+
 bool scanfile(Source& stream, scanstate& state, Sink& out) {
     if (PositionalSource* at = stream.positional(); at != nullptr) {
         const ParallelPlan plan = default_parallel_plan();
         if (worth_parallel(at->size(), plan)) return scan_parallel(*at, state, out, plan);
     }
-    FastScanner scanner(state.analyze, out);
+    FastScanner scanner(state.settings(), out);
     return scan_to_end(scanner, stream, state);
 }
 

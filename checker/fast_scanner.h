@@ -20,7 +20,7 @@ enum class Isa { portable, sse2, avx2 };
 std::vector<Isa> usable_isas();
 
 // The block scan of `isa` (or the portable one, where the build has none).
-BlockRun block_run(Isa isa, Pass pass);
+BlockRun block_run(Isa isa, Pass pass, bool line_comments = false);
 
 // The scan of one file fed in pieces, through a buffer of fixed size: the
 // caller writes up to space().size() bytes into space() and hands them over
@@ -30,7 +30,7 @@ class FastScanner {
 public:
     static constexpr std::size_t kDefaultChunk = std::size_t{1} << 19;
 
-    FastScanner(bool analyze, Sink& out, Isa isa = usable_isas().back(),
+    FastScanner(const ScanSettings& settings, Sink& out, Isa isa = usable_isas().back(),
                 std::size_t chunk = kDefaultChunk);
 
     std::span<std::uint8_t> space() { return {buffer_.data() + kHistory, chunk_}; }
@@ -45,6 +45,8 @@ public:
     void resume(const scanstate& state, const History& history);
 
     const scanstate& state() const { return state_; }
+    // The 64 bytes before the next piece.
+    History history() const;
 
 private:
     // History kept before space(), and readable slack after it.
@@ -63,7 +65,7 @@ private:
 bool scan_to_end(FastScanner& scanner, Source& stream, scanstate& state);
 
 // The scan of one open stream from its start to its end, with `state`
-// reset first (only `analyze` carries over). Messages go to `out` as they
+// reset first (only its settings carry over). Messages go to `out` as they
 // arise; `state` is left as the end of the file finds it. False when a read
 // failed before the end, after the bytes read so far have been scanned.
 bool scanfile(Source& stream, scanstate& state, Sink& out);

@@ -4,16 +4,19 @@
 // caller picks the outcome that fits the state the chunk before left, and
 // adds it up. The analysis rules depend on too much of what came before to
 // be applied ahead, so in the analysis the threads only collect the events
-// of ordinary text, and the caller takes them through the rules. Anything
-// unusual (a failed read, too many messages, chunks that do not meet) hands
-// the rest of the file to the scan in order, from where the chunks stopped,
-// and that scan meets the trouble itself.
+// of ordinary text, and the caller takes them through the rules. A chunk
+// that could not be scanned (a failed read, too many messages, no memory, a
+// line too long to find its end) is scanned in order by the caller instead,
+// up to the next chunk that was, and that scan meets the trouble itself;
+// without memory for the chunks at all, the whole file goes in order.
 #include "parallel_scan.h"
 
 #include <sched.h>
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <span>
 #include <thread>
 
 #include "chunk_ring.h"
@@ -53,14 +56,48 @@ private:
     bool failed_ = false;
 };
 
-// The rest of the file, in order, from `offset` on.
-bool scan_rest(PositionalSource& in, std::uint64_t offset, const scanstate& s,
-               const History& history, scanstate& state, Sink& out, Isa isa) {
-    FastScanner scanner(s.analyze, out, isa);
-    scanner.resume(s, history);
-    ReadOn rest(in, offset);
-    return scan_to_end(scanner, rest, state);
-}
+// The stretches of the file that no chunk took, scanned in order by the
+// caller, through a scanner made before the chunks so that falling back to
+// it needs no more memory.
+class InOrder {
+public:
+    InOrder(PositionalSource& in, const ScanSettings& settings, Isa isa, Sink& out)
+        : in_(in), scanner_(settings, out, isa) {}
+
+    // Scans [offset, end) on from `s`, leaving in `s` and `history` the
+    // state and the bytes at `end`; false when a read failed (`s` then
+    // holds the state where it did).
+    bool scan(scanstate& s, History& history, std::uint64_t offset, std::uint64_t end) {
+        scanner_.resume(s, history);
+        while (offset < end) {
+            const std::span<std::uint8_t> space = scanner_.space();
+            const auto room =
+                static_cast<std::size_t>(std::min<std::uint64_t>(space.size(), end - offset));
+            const std::ptrdiff_t got = in_.read_at(space.data(), room, offset);
+            if (got <= 0) {
+                s = scanner_.state();
+                history = scanner_.history();
+                return got == 0;
+            }
+            scanner_.scan(static_cast<std::size_t>(got));
+            offset += static_cast<std::uint64_t>(got);
+        }
+        s = scanner_.state();
+        history = scanner_.history();
+        return true;
+    }
+    // The rest of the file from `offset` on, to its end.
+    bool finish(const scanstate& s, const History& history, std::uint64_t offset,
+                scanstate& state) {
+        scanner_.resume(s, history);
+        ReadOn rest(in_, offset);
+        return scan_to_end(scanner_, rest, state);
+    }
+
+private:
+    PositionalSource& in_;
+    FastScanner scanner_;
+};
 
 struct ScanWork {
     ChunkScanner scanner;
@@ -97,6 +134,7 @@ void add(scanstate& s, const Outcome& o, Sink& out) {
     s.incomment = e.incomment;
     s.insingle = e.insingle;
     s.indouble = e.indouble;
+    s.inlinecomment = e.inlinecomment;  // only at the end of the file
     s.backslashes = e.backslashes;
     s.backslashes_before_cr = e.backslashes_before_cr;
 }
@@ -122,35 +160,51 @@ bool worth_parallel(std::uint64_t size, const ParallelPlan& plan) {
 bool scan_parallel(PositionalSource& in, scanstate& state, Sink& out, const ParallelPlan& plan,
                    ChunkStats* stats) {
     scanstate s;
-    s.analyze = state.analyze;
-    std::uint64_t offset = 0;  // where the chunks taken so far end
-    bool at_eof = false;
+    s.set(state.settings());
+    InOrder in_order(in, s.settings(), plan.isa, out);
+    std::uint64_t offset = 0;  // where the bytes taken so far end
     History history{};
-    {
-        const BlockRun run = block_run(plan.isa, s.analyze ? Pass::collect : Pass::check);
+    ChunkStats counted;
+    try {
+        const BlockRun run =
+            block_run(plan.isa, s.analyze ? Pass::collect : Pass::check, s.line_comments);
         const std::uint64_t chunks = (in.size() + plan.chunks.chunk - 1) / plan.chunks.chunk;
         ChunkRing<ScanWork, ChunkResult> ring(
             plan.workers, chunks, [&] { return ScanWork{ChunkScanner(in, plan.chunks, run)}; },
             [&] { return std::make_unique<ChunkResult>(plan.chunks.message_cap); });
         for (std::uint64_t k = 0; k < chunks; ++k) {
+            // A chunk that could not be scanned costs only its own bytes:
+            // they are scanned in order up to the next chunk that was
+            // (whose start is a boundary, where both its outcomes hold). An
+            // empty chunk's bytes are the chunk before's.
             const ChunkResult& r = ring.take(k);
-            if (r.status == ChunkResult::kTrouble) break;
-            if (r.status == ChunkResult::kEmpty) {
-                // Its bytes are the chunk before's, which must have run past it.
-                if (!at_eof && offset <= (k + 1) * plan.chunks.chunk) break;
-            } else {
-                if (r.start != offset || s.insingle || s.indouble || s.forlook) break;
-                add(s, s.incomment ? r.from_comment : r.from_ordinary, out);
-                offset = r.end;
-                at_eof = r.at_eof;
-                history = r.tail;
+            if (r.status == ChunkResult::kScanned && r.start >= offset) {
+                if (r.start > offset) {
+                    counted.in_order += r.start - offset;
+                    if (!in_order.scan(s, history, offset, r.start)) {
+                        if (stats != nullptr) *stats = counted;
+                        state = s;
+                        return false;
+                    }
+                    offset = r.start;
+                }
+                if (!s.insingle && !s.indouble && !s.inlinecomment && !s.forlook) {
+                    add(s, s.incomment ? r.from_comment : r.from_ordinary, out);
+                    counted.bytes += r.end - r.start;
+                    offset = r.end;
+                    history = r.tail;
+                }
             }
             ring.release(k);
         }
+    } catch (const std::bad_alloc&) {
+        // No memory for the chunks (their scanners or their results): the
+        // rest goes in order.
     }
-    if (stats != nullptr) stats->bytes = offset;
+    counted.in_order += in.size() > offset ? in.size() - offset : 0;
+    if (stats != nullptr) *stats = counted;
     // Normally nothing is left, as the last chunk ran to the end.
-    return scan_rest(in, offset, s, history, state, out, plan.isa);
+    return in_order.finish(s, history, offset, state);
 }
 
 }  // namespace tolven

@@ -27,9 +27,10 @@ ParallelPlan default_parallel_plan();
 // Whether a file of `size` bytes is worth checking in chunks.
 bool worth_parallel(std::uint64_t size, const ParallelPlan& plan);
 
-// How far the chunks took a file before the scan in order went on.
+// How much of a file the chunks took, and how much was scanned in order.
 struct ChunkStats {
     std::uint64_t bytes = 0;
+    std::uint64_t in_order = 0;
 };
 
 // The scan of the file `in` from its start, as scanfile

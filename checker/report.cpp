@@ -40,13 +40,15 @@ void write_summary(const scanstate& s, Sink& out) {
     if (s.insingle) out.put("TOLVEN: EOF with single quote open.\n");
 }
 
-FileResult report_file(Source& in, std::string_view shown, bool analyze, Sink& out) {
+FileResult report_file(Source& in, std::string_view shown, const ScanSettings& settings,
+                       Sink& out) {
+    const bool analyze = settings.analyze;
     out.put(analyze ? "\n        Checking and Analyzing " : "\n        Checking ");
     out.put(shown);
     out.put("\n\n");
 
     scanstate s;
-    s.analyze = analyze;
+    s.set(settings);
     if (!scanfile(in, s, out)) {
         out.put("\nTOLVEN: Error Reading ");
         out.put(shown);

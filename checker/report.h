@@ -25,6 +25,6 @@ void write_summary(const scanstate& s, Sink& out);
 // One file's whole report, from its heading to its completion line, under
 // the name `shown`. A read error replaces the rest of the report with an
 // "Error Reading" line.
-FileResult report_file(Source& in, std::string_view shown, bool analyze, Sink& out);
+FileResult report_file(Source& in, std::string_view shown, const ScanSettings& settings, Sink& out);
 
 }  // namespace tolven

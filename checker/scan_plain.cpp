@@ -46,6 +46,11 @@ void count_ordinary(scanstate& s, int c) {
             s.insingle = true;
             s.backslashes = 0;
             break;
+        case '/':
+            // As with "/*", the pair is two adjacent bytes, whatever the
+            // first of them closed.
+            if (s.line_comments && s.prev1 == '/') s.inlinecomment = true;
+            break;
         case '*':
             if (s.prev1 == '/') {
                 s.incomment = true;
@@ -85,7 +90,7 @@ void count_ordinary(scanstate& s, int c) {
 
 void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out) {
     scanstate fresh;
-    fresh.analyze = s.analyze;
+    fresh.set(s.settings());
     s = fresh;
     ByteStream in(bytes);
     do {
@@ -96,6 +101,8 @@ void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out) {
         const int c = s.c;
 
         if (c == '\n') {
+            const bool spliced = s.prev1 == '\\' || (s.prev1 == '\r' && s.prev2 == '\\');
+            if (s.inlinecomment && !spliced) s.inlinecomment = false;
             const bool quoted = s.insingle || s.indouble;
             if (quoted && s.prev1 == '\\') {
                 --s.backslashes;  // a spliced line: the backslash goes with it
@@ -119,6 +126,7 @@ void scan_plain(std::span<const std::uint8_t> bytes, scanstate& s, Sink& out) {
             if (closes_quote(s, c, '\'')) s.insingle = false;
             continue;
         }
+        if (s.inlinecomment) continue;
 
         count_ordinary(s, c);
         if (!s.analyze) continue;

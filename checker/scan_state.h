@@ -8,11 +8,19 @@ namespace tolven {
 // The value that stands for the end of the file in the character history.
 inline constexpr int kEof = -1;
 
+// What a scan is asked to do, the same for every file of a run.
+struct ScanSettings {
+    bool analyze = false;
+    // "//" opens a comment that runs to the end of the line.
+    bool line_comments = false;
+};
+
 // Everything one file's scan knows; a fresh value starts each file, with
-// only `analyze` carried over. Counters are 64-bit so that long files and
+// only the settings carried over. Counters are 64-bit so that long files and
 // large balances report their true values.
 struct scanstate {
     bool analyze = false;
+    bool line_comments = false;
 
     // The current character and the three before it, as raw bytes (0 before
     // the file's first byte).
@@ -26,6 +34,8 @@ struct scanstate {
     std::int64_t commentline = 0;
     bool insingle = false;
     bool indouble = false;
+    // In a "//" comment (only with line_comments).
+    bool inlinecomment = false;
 
     // File balances, and the analysis copies that diagnostics reset.
     std::int64_t parens = 0;
@@ -47,6 +57,12 @@ struct scanstate {
 
     // The rules saw "for" and wait for the character after it.
     bool forlook = false;
+
+    ScanSettings settings() const { return {analyze, line_comments}; }
+    void set(const ScanSettings& settings) {
+        analyze = settings.analyze;
+        line_comments = settings.line_comments;
+    }
 };
 
 }  // namespace tolven

@@ -14,10 +14,18 @@ void Sink::put_number(std::int64_t value, int width) {
     const std::string_view number(digits, static_cast<std::size_t>(end - digits));
     // As printf's "%0*d": the sign counts in the width.
     const bool negative = value < 0;
-    if (negative) text_.push_back('-');
-    const int length = static_cast<int>(number.size());
-    if (length < width) text_.append(static_cast<std::size_t>(width - length), '0');
+    if (negative) put("-");
+    static constexpr std::string_view kZeros = "0000000000000000";
+    for (int pad = width - static_cast<int>(number.size()); pad > 0;) {
+        const int n = std::min(pad, static_cast<int>(kZeros.size()));
+        put(kZeros.substr(0, static_cast<std::size_t>(n)));
+        pad -= n;
+    }
     put(number.substr(negative ? 1 : 0));
+}
+
+void Sink::put_to_stream(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), to_);
 }
 
 void Sink::put_line_mark(std::int64_t lineno) {

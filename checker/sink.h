@@ -1,4 +1,4 @@
-// The program's output, collected and written in large pieces.
+// The program's output, written through or kept.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,10 @@
 
 namespace tolven {
 
-// Collects the program's output. Given a stream, it writes through in large
-// pieces (so memory stays bounded however many messages a file yields);
-// without one it keeps everything, for tests. Write errors are ignored.
+// Collects the program's output. Given a stream, it writes straight to it,
+// asking for no memory (the program gives standard output a buffer of its
+// own, which writes in large pieces); without one it keeps everything, for
+// tests. Write errors are ignored.
 //
 // A deferred sink keeps the messages of a piece of a file scanned before the
 // line its piece starts on is known: the line numbers of the line marks are
@@ -48,8 +49,11 @@ public:
 
     void put(std::string_view text) {
         if (deferred_ && !room_for(text.size())) return;
+        if (to_ != nullptr) {
+            put_to_stream(text);
+            return;
+        }
         text_.append(text);
-        if (to_ != nullptr && text_.size() >= kFlushAt) flush();
     }
     // A number in decimal, padded with zeros to at least `width` digits.
     void put_number(std::int64_t value, int width = 0);
@@ -90,7 +94,6 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t kFlushAt = 1 << 16;
     struct Mark {
         std::size_t at;     // in text_
         std::size_t event;  // the events kept before it
@@ -98,6 +101,7 @@ private:
     };
 
     bool room_for(std::size_t bytes);
+    void put_to_stream(std::string_view text);
     void put_event_growing(int c, std::int64_t lineno);
 
     std::FILE* to_;

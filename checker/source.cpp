@@ -14,7 +14,10 @@ FileSource::FileSource(const std::string& name) {
     std::error_code ec;
     if (std::filesystem::is_directory(name, ec)) return;
     file_ = std::fopen(name.c_str(), "rb");
-    if (file_ == nullptr) return;
+    if (file_ == nullptr) {
+        out_of_memory_ = errno == ENOMEM;
+        return;
+    }
     // The scanner reads in large pieces; a stream buffer would only copy.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     struct stat info {};

@@ -42,6 +42,8 @@ public:
     ~FileSource() override;
 
     bool is_open() const { return file_ != nullptr; }
+    // Opening failed for want of memory.
+    bool out_of_memory() const { return out_of_memory_; }
     std::size_t read(std::uint8_t* into, std::size_t room) override;
     bool failed() const override { return failed_; }
     PositionalSource* positional() override;
@@ -54,6 +56,7 @@ private:
     bool failed_ = false;
     bool regular_ = false;
     bool read_from_ = false;
+    bool out_of_memory_ = false;
     std::uint64_t size_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // GRENT: copies a source file's lines that begin with a non-blank character into a file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
-#include <string>
 #include <string_view>
 
 #include "copy_lines.h"
@@ -23,11 +23,28 @@ int fail(std::string_view message) {
     return 1;
 }
 
+int help() {
+    for (const std::string_view piece : grent::help_pieces) grent::write_all(STDOUT_FILENO, piece);
+    return 1;
+}
+
+// `name` upper-cased, through a small buffer.
+bool write_upper(int fd, std::string_view name) {
+    char piece[256];
+    while (!name.empty()) {
+        const std::size_t n = std::min(name.size(), sizeof piece);
+        std::transform(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(n), piece,
+                       [](char c) { return grent::upper_ascii(c); });
+        if (!grent::write_all(fd, std::string_view(piece, n))) return false;
+        name.remove_prefix(n);
+    }
+    return true;
+}
+
 int run(const char* source_name, const char* output_name) {
     // Names are compared and shown upper-cased but opened as given:
     // file names here are case-sensitive.
-    const std::string source_shown = grent::upper_ascii(source_name);
-    if (source_shown == grent::upper_ascii(output_name)) return fail(grent::same_file_message);
+    if (grent::same_upper_cased(source_name, output_name)) return fail(grent::same_file_message);
 
     const int in = grent::open_source(source_name);
     if (in < 0) return fail(grent::source_open_message);
@@ -35,7 +52,8 @@ int run(const char* source_name, const char* output_name) {
     if (out.status == grent::OutputStatus::same_as_source) return fail(grent::same_file_message);
     if (out.status != grent::OutputStatus::ok) return fail(grent::output_open_message);
 
-    if (!grent::write_all(out.fd, grent::output_header(source_shown))) {
+    if (!grent::write_all(out.fd, grent::header_before_name) || !write_upper(out.fd, source_name) ||
+        !grent::write_all(out.fd, grent::header_after_name)) {
         return fail(grent::write_error_message);
     }
     switch (grent::copy_lines(in, out.fd, block)) {
@@ -61,6 +79,6 @@ int main(int argc, char** argv) {
     // write, to be reported like any other rather than end the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    if (argc != 3) return fail(grent::help_text());
+    if (argc != 3) return help();
     return run(argv[1], argv[2]);
 }

@@ -1,7 +1,6 @@
 // Every text GRENT writes: its messages, its help text and the output file's header.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "zenfold/maker.h"
@@ -29,21 +28,15 @@ inline constexpr std::string_view help_intro =
     "    GRENT <source> <output>\n"
     "\n";
 
-inline std::string help_text() {
-    std::string s(help_intro);
-    s += "  Version 1.1  ";
-    s += zf::maker::kCopyright;
-    s += "\n           ";
-    s += zf::maker::kName;
-    s += "\n";
-    return s;
-}
+// The help text and the output file's header come in pieces, written one
+// after the other, so that GRENT never asks for memory: where there is too
+// little even to throw, there is nothing to fail.
+inline constexpr std::string_view help_pieces[] = {
+    help_intro, "  Version 1.1  ", zf::maker::kCopyright, "\n           ", zf::maker::kName, "\n",
+};
 
-inline std::string output_header(std::string_view upper_source_name) {
-    std::string header = "GRENT Output File for ";
-    header += upper_source_name;
-    header += ".\n\n";
-    return header;
-}
+// Around the upper-cased source name.
+inline constexpr std::string_view header_before_name = "GRENT Output File for ";
+inline constexpr std::string_view header_after_name = ".\n\n";
 
 }  // namespace grent

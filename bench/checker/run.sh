@@ -4,7 +4,9 @@
 # under /usr/share; see make_corpora.sh), and prints each one's ratios to
 # wc -l, tolven's largest resident set and its processor time (all threads:
 # large files are checked on several).
-#   run.sh <build-dir> [rounds] [baseline-build-dir]
+#   run.sh [--switch /L] <build-dir> [rounds] [baseline-build-dir]
+# --switch adds that switch before the file in every tolven run (/A runs
+# get it too), so that one setting's times can be set beside another's.
 # The corpora are made once under ${TOLVEN_BENCH_DIR:-/tmp/tolven-bench}.
 # Each round runs the three commands once each, one after the other, so
 # that a busy machine slows them alike; the best time of `rounds` rounds
@@ -12,8 +14,13 @@
 # build's tolven in both modes, and its ratios are printed below each corpus.
 set -euo pipefail
 
+switch=()
+if [[ ${1:-} == --switch ]]; then
+    switch=("$2")
+    shift 2
+fi
 if [[ $# -lt 1 ]]; then
-    echo "usage: $0 <build-dir> [rounds]" >&2
+    echo "usage: $0 [--switch /L] <build-dir> [rounds] [baseline-build-dir]" >&2
     exit 2
 fi
 tolven=$1/bin/tolven
@@ -62,15 +69,15 @@ for name in kernel libc headers; do
     least() { if (($1 == 0 || $2 < $1)); then echo "$2"; else echo "$1"; fi; }
     for ((i = 0; i < rounds; i++)); do
         wc_ns=$(least "$wc_ns" "$(once wc -l "$corpus")")
-        check_ns=$(least "$check_ns" "$(once "$tolven" "$corpus")")
-        analyze_ns=$(least "$analyze_ns" "$(once "$tolven" /A "$corpus")")
+        check_ns=$(least "$check_ns" "$(once "$tolven" "${switch[@]}" "$corpus")")
+        analyze_ns=$(least "$analyze_ns" "$(once "$tolven" /A "${switch[@]}" "$corpus")")
         if [[ -n $baseline ]]; then
             base_check_ns=$(least "$base_check_ns" "$(once "$baseline" "$corpus")")
             base_analyze_ns=$(least "$base_analyze_ns" "$(once "$baseline" /A "$corpus")")
         fi
     done
-    read -r rss cpu < <(rss_and_cpu "$tolven" "$corpus")
-    read -r rss_a cpu_a < <(rss_and_cpu "$tolven" /A "$corpus")
+    read -r rss cpu < <(rss_and_cpu "$tolven" "${switch[@]}" "$corpus")
+    read -r rss_a cpu_a < <(rss_and_cpu "$tolven" /A "${switch[@]}" "$corpus")
     line=$(awk -v n="$name" -v w="$wc_ns" -v c="$check_ns" -v a="$analyze_ns" -v r="$rss" -v ra="$rss_a" \
         -v u="$cpu" -v ua="$cpu_a" 'BEGIN {
         printf "%-9s %6.1f ms %6.1f ms %6.1f ms %7.2fx %7.2fx %10s %10s %8s %8s %s\n",

@@ -1,8 +1,10 @@
-// The block scanner alone, per instruction-set variant and mode, on C text
-// held in memory (the project's own sample sources, repeated).
+// The block scanner alone, per instruction-set variant and mode, with and
+// without "//" comments, on C text held in memory (the project's own sample
+// sources, repeated, or the file TOLVEN_BENCH_FILE names).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,11 @@ namespace {
 const std::string& sample_text() {
     static const std::string text = [] {
         std::string one;
+        if (const char* file = std::getenv("TOLVEN_BENCH_FILE")) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>());
+        }
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(TOLVEN_FIXTURES) / "real")) {
             std::ifstream in(entry.path(), std::ios::binary);
@@ -29,13 +36,13 @@ const std::string& sample_text() {
     return text;
 }
 
-void scan(benchmark::State& state, tolven::Isa isa, bool analyze) {
+void scan(benchmark::State& state, tolven::Isa isa, tolven::ScanSettings settings) {
     const std::string& text = sample_text();
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
     for (auto _ : state) {
         tolven::Sink out;
-        tolven::FastScanner scanner(analyze, out, isa);
+        tolven::FastScanner scanner(settings, out, isa);
         scanner.feed(bytes);
         scanner.finish();
         benchmark::DoNotOptimize(scanner.state().lineno);
@@ -48,9 +55,13 @@ const int kRegistered = [] {
     static const char* const kNames[] = {"portable", "sse2", "avx2"};
     for (const tolven::Isa isa : tolven::usable_isas()) {
         for (const bool analyze : {false, true}) {
-            const std::string name = std::string("TolvenScan/") + kNames[static_cast<int>(isa)] +
-                                     (analyze ? "/analyze" : "/check");
-            benchmark::RegisterBenchmark(name.c_str(), scan, isa, analyze);
+            for (const bool lines : {false, true}) {
+                const std::string name = std::string("TolvenScan/") +
+                                         kNames[static_cast<int>(isa)] +
+                                         (analyze ? "/analyze" : "/check") + (lines ? "/L" : "");
+                benchmark::RegisterBenchmark(name.c_str(), scan, isa,
+                                             tolven::ScanSettings{analyze, lines});
+            }
         }
     }
     return 0;

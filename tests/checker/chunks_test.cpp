@@ -23,13 +23,17 @@ struct Cut {
 // With `whole`, the chunks must take the whole file.
 void expect_same(const std::string& text, const std::string& what, const Cut& cut,
                  std::size_t cap = std::size_t{1} << 18, bool whole = true) {
-    for (const bool analyze : {false, true}) {
-        const ScanRun plain = run_plain(text, analyze);
+    for (const tolven::ScanSettings settings :
+         {tolven::ScanSettings{false, false}, tolven::ScanSettings{true, false},
+          tolven::ScanSettings{false, true}, tolven::ScanSettings{true, true}}) {
+        const ScanRun plain = run_plain(text, settings);
         const ChunkRun chunked =
-            run_chunked(text, analyze, chunk_plan(cut.chunk, cut.piece, cut.workers, cap));
-        const std::string where =
-            what + " analyze=" + std::to_string(analyze) + " chunk=" + std::to_string(cut.chunk) +
-            " piece=" + std::to_string(cut.piece) + " workers=" + std::to_string(cut.workers);
+            run_chunked(text, settings, chunk_plan(cut.chunk, cut.piece, cut.workers, cap));
+        const std::string where = what + " analyze=" + std::to_string(settings.analyze) +
+                                  " lines=" + std::to_string(settings.line_comments) +
+                                  " chunk=" + std::to_string(cut.chunk) +
+                                  " piece=" + std::to_string(cut.piece) +
+                                  " workers=" + std::to_string(cut.workers);
         ASSERT_TRUE(chunked.ok) << where;
         ASSERT_EQ(plain.messages, chunked.messages) << where;
         ASSERT_EQ(plain.state, chunked.state) << where;
@@ -94,8 +98,8 @@ TEST(TolvenChunks, AgreeWhereBothStartsDiffer) {
 }
 
 TEST(TolvenChunks, TooManyMessagesGoOnInOrder) {
-    // More messages or events than a chunk may keep: the rest of the file
-    // is scanned in order, with the same result.
+    // More messages or events than a chunk may keep: that chunk is scanned
+    // in order, with the same result.
     std::string text;
     for (int i = 0; i < 3000; ++i) text += i % 3 == 0 ? "'\n" : i % 3 == 1 ? "(;\n" : "\"x\n";
     for (const unsigned workers : {0u, 3u}) {
@@ -103,6 +107,26 @@ TEST(TolvenChunks, TooManyMessagesGoOnInOrder) {
         expect_same(text, "dense", {512, 600, workers}, 40000);
     }
     EXPECT_LT(run_chunked(text, true, chunk_plan(512, 600, 0, 200)).chunked, text.size());
+}
+
+TEST(TolvenChunks, AChunkThatOverflowsCostsOnlyItself) {
+    // A comment of lines with one apostrophe each: the chunks that start
+    // inside it would, had they started in ordinary text, keep a message for
+    // every line, more than they may. They alone go in order; the code after
+    // the comment still goes in chunks.
+    std::string comment = "/*\n";
+    for (int i = 0; i < 300; ++i) comment += "it's\n";
+    comment += "*/\n";
+    std::string code;
+    while (code.size() < 60000) code += "int f(void) { return g(a[1], 2); }\n";
+    const std::string text = comment + code;
+    expect_same(text, "overflowing comment", {256, 256, 0}, 2000, false);
+    expect_same(text, "overflowing comment", {256, 256, 3}, 2000, false);
+    for (const bool analyze : {false, true}) {
+        const ChunkRun chunked = run_chunked(text, analyze, chunk_plan(256, 256, 0, 2000));
+        EXPECT_GE(chunked.chunked, code.size() - 256) << analyze;
+        EXPECT_LT(chunked.chunked, text.size()) << analyze;
+    }
 }
 
 TEST(TolvenChunks, LinesLongerThanAChunkMayRunGoOnInOrder) {

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "zenfold/maker.h"
+
 namespace tolven_test {
 
-inline constexpr std::string_view kBanner =
-    "\n"
-    "  Tolven Version 2.1   Copyright (c) 2026 the Zenfold project\n"
-    "                 A small C code checker.\n";
+inline const std::string kBanner = std::string("\n  Tolven Version 2.1   ") +
+                                   zf::maker::kCopyright +
+                                   "\n                 A small C code checker.\n";
 
 inline std::string upper_case(std::string_view name) {
     std::string shown(name);

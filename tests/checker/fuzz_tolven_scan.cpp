@@ -12,16 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    // The first two bytes pick the mode, the buffer size (small, or more
-    // than any input) and the piece size.
-    const bool analyze = (data[0] & 1) != 0;
+    // The first two bytes pick the mode, "//" comments or not, the buffer
+    // size (small, or more than any input) and the piece size.
+    const tolven::ScanSettings settings{(data[0] & 1) != 0, (data[1] & 0x80) != 0};
     const std::size_t chunk = (data[0] & 2) != 0 ? 8192 : 1 + (data[0] >> 2);
     const std::size_t piece = 1 + data[1];
     const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    const tolven_test::ScanRun plain = tolven_test::run_plain(text, analyze);
+    const tolven_test::ScanRun plain = tolven_test::run_plain(text, settings);
     for (const tolven::Isa isa : tolven::usable_isas()) {
-        const tolven_test::ScanRun fast = tolven_test::run_fast(text, analyze, isa, chunk, piece);
+        const tolven_test::ScanRun fast = tolven_test::run_fast(text, settings, isa, chunk, piece);
         if (fast.messages != plain.messages || fast.state != plain.state) {
             std::fprintf(stderr,
                          "block scan (variant %d, buffer %zu, pieces %zu) differs:\n"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t overrun = (data[0] & 8) != 0 ? std::uint64_t{1} << 20 : data[1] % 200;
     const std::size_t cap = (data[0] & 4) != 0 ? std::size_t{1} << 18 : 100 + 8 * data[1];
     const tolven_test::ChunkRun chunked = tolven_test::run_chunked(
-        text, analyze, tolven_test::chunk_plan(cut, cut + data[0] % 7, 0, cap, overrun));
+        text, settings, tolven_test::chunk_plan(cut, cut + data[0] % 7, 0, cap, overrun));
     if (!chunked.ok || chunked.messages != plain.messages || chunked.state != plain.state) {
         std::fprintf(stderr,
                      "chunks of %llu (room %zu) differ:\nreference: %s\n%s\nchunks:    %s\n%s\n",

@@ -89,7 +89,8 @@ TEST(TolvenLongFile, InChunksAsInOrder) {
             std::size_t at = 0;
         } in_order(text);
         tolven::Sink expected;
-        const tolven::FileResult result = tolven::report_file(in_order, "BIG.C", analyze, expected);
+        const tolven::FileResult result =
+            tolven::report_file(in_order, "BIG.C", {analyze, false}, expected);
         EXPECT_GT(result.errors, 100);
 
         const RunResult run = analyze ? run_program("tolven", {"/A", "big.c"}, dir.path())

@@ -17,13 +17,17 @@ struct Split {
 
 constexpr Split kSplits[] = {{1, 1}, {2, 3}, {3, 2}, {63, 7}, {64, 64}, {65, 1000}, {4096, 4096}};
 
+// In both modes, with and without "//" comments.
 void expect_same(const std::string& text, const std::string& what) {
-    for (const bool analyze : {false, true}) {
-        const ScanRun plain = run_plain(text, analyze);
+    for (const tolven::ScanSettings settings :
+         {tolven::ScanSettings{false, false}, tolven::ScanSettings{true, false},
+          tolven::ScanSettings{false, true}, tolven::ScanSettings{true, true}}) {
+        const ScanRun plain = run_plain(text, settings);
         for (const tolven::Isa isa : tolven::usable_isas()) {
             for (const Split split : kSplits) {
-                const ScanRun fast = run_fast(text, analyze, isa, split.chunk, split.piece);
-                const std::string where = what + " analyze=" + std::to_string(analyze) +
+                const ScanRun fast = run_fast(text, settings, isa, split.chunk, split.piece);
+                const std::string where = what + " analyze=" + std::to_string(settings.analyze) +
+                                          " lines=" + std::to_string(settings.line_comments) +
                                           " isa=" + std::to_string(static_cast<int>(isa)) +
                                           " chunk=" + std::to_string(split.chunk);
                 ASSERT_EQ(plain.messages, fast.messages) << where;

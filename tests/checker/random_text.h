@@ -23,6 +23,8 @@ inline std::string random_c_text(std::uint32_t seed, std::size_t pieces) {
         "r",
         "/*",
         "*/",
+        "//",
+        "// x\\\n",
         "/",
         "*",
         "\"",

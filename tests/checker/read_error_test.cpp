@@ -46,7 +46,7 @@ TEST(TolvenReadError, KeepsMessagesAndDropsTheSummary) {
     text += std::string(300000, 'x') + "\n(\nc = 'x;\n";
     FailingSource in(text, 70000);
     tolven::Sink out;
-    const tolven::FileResult result = tolven::report_file(in, "PART.C", false, out);
+    const tolven::FileResult result = tolven::report_file(in, "PART.C", {}, out);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(out.text(),
               "\n        Checking PART.C\n\n"
@@ -58,7 +58,7 @@ TEST(TolvenReadError, KeepsMessagesAndDropsTheSummary) {
 TEST(TolvenReadError, FailureOnTheFirstRead) {
     FailingSource in("", 1);
     tolven::Sink out;
-    const tolven::FileResult result = tolven::report_file(in, "NONE.C", true, out);
+    const tolven::FileResult result = tolven::report_file(in, "NONE.C", {true, false}, out);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(out.text(),
               "\n        Checking and Analyzing NONE.C\n\n"

@@ -9,7 +9,7 @@ name=fuzz_tolven_scan
 # modes, behind small and large buffers (the first two bytes).
 i=0
 for source in "$here"/fixtures/real/*.c; do
-    for mode in '\000\007' '\001\040' '\002\377' '\003\001'; do
+    for mode in '\000\007' '\001\040' '\002\377' '\003\001' '\000\207' '\001\240'; do
         { printf "$mode"; cat "$source"; } >"$corpus/seed-$((i++))"
         { printf "$mode"; sed 's/$/\r/' "$source"; } >"$corpus/seed-$((i++))"
     done

@@ -41,6 +41,7 @@ inline std::string describe(const tolven::scanstate& s) {
     add("commentline", s.commentline);
     add("insingle", s.insingle);
     add("indouble", s.indouble);
+    add("inlinecomment", s.inlinecomment);
     add("parens", s.parens);
     add("brackets", s.brackets);
     add("braces", s.braces);
@@ -57,10 +58,10 @@ inline std::span<const std::uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-inline ScanRun run_plain(std::string_view text, bool analyze) {
+inline ScanRun run_plain(std::string_view text, const tolven::ScanSettings& settings) {
     tolven::Sink out;
     tolven::scanstate s;
-    s.analyze = analyze;
+    s.set(settings);
     tolven::scan_plain(bytes_of(text), s, out);
     return {out.text(), describe(s)};
 }
@@ -68,10 +69,10 @@ inline ScanRun run_plain(std::string_view text, bool analyze) {
 // The block scanner with a buffer of `chunk` bytes, fed in pieces of
 // `piece` bytes (both at least 1), so that piece and block ends fall
 // anywhere.
-inline ScanRun run_fast(std::string_view text, bool analyze, tolven::Isa isa, std::size_t chunk,
-                        std::size_t piece) {
+inline ScanRun run_fast(std::string_view text, const tolven::ScanSettings& settings,
+                        tolven::Isa isa, std::size_t chunk, std::size_t piece) {
     tolven::Sink out;
-    tolven::FastScanner scanner(analyze, out, isa, chunk);
+    tolven::FastScanner scanner(settings, out, isa, chunk);
     for (std::size_t at = 0; at < text.size(); at += piece) {
         scanner.feed(bytes_of(text.substr(at, piece)));
     }
@@ -118,11 +119,11 @@ struct ChunkRun : ScanRun {
     bool ok = false;
     std::uint64_t chunked = 0;
 };
-inline ChunkRun run_chunked(tolven::PositionalSource& in, bool analyze,
+inline ChunkRun run_chunked(tolven::PositionalSource& in, const tolven::ScanSettings& settings,
                             const tolven::ParallelPlan& plan) {
     tolven::Sink out;
     tolven::scanstate s;
-    s.analyze = analyze;
+    s.set(settings);
     ChunkRun run;
     tolven::ChunkStats stats;
     run.ok = tolven::scan_parallel(in, s, out, plan, &stats);
@@ -131,9 +132,26 @@ inline ChunkRun run_chunked(tolven::PositionalSource& in, bool analyze,
     run.state = describe(s);
     return run;
 }
-inline ChunkRun run_chunked(std::string_view text, bool analyze, const tolven::ParallelPlan& plan) {
+inline ChunkRun run_chunked(std::string_view text, const tolven::ScanSettings& settings,
+                            const tolven::ParallelPlan& plan) {
     MemorySource in(text);
-    return run_chunked(in, analyze, plan);
+    return run_chunked(in, settings, plan);
+}
+
+// The same, without "//" comments.
+inline ScanRun run_plain(std::string_view text, bool analyze) {
+    return run_plain(text, tolven::ScanSettings{analyze, false});
+}
+inline ScanRun run_fast(std::string_view text, bool analyze, tolven::Isa isa, std::size_t chunk,
+                        std::size_t piece) {
+    return run_fast(text, tolven::ScanSettings{analyze, false}, isa, chunk, piece);
+}
+inline ChunkRun run_chunked(tolven::PositionalSource& in, bool analyze,
+                            const tolven::ParallelPlan& plan) {
+    return run_chunked(in, tolven::ScanSettings{analyze, false}, plan);
+}
+inline ChunkRun run_chunked(std::string_view text, bool analyze, const tolven::ParallelPlan& plan) {
+    return run_chunked(text, tolven::ScanSettings{analyze, false}, plan);
 }
 
 }  // namespace tolven_test
