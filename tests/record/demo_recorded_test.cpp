@@ -24,8 +24,10 @@ TEST(DemoRecorded, ReplaysFrameForFrameWithTheSameTones) {
     ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
     test_support::TmuxSession session{"/tmp/zf-record-demo"};
     const std::string rec = session.file(".zfrec"), wav = session.file(".wav");
-    ASSERT_EQ(session.start("env LC_ALL=C.UTF-8 ZENFOLD_AUDIO=" + wav + " ZENFOLD_RECORD=" + rec +
-                            " " + program + "\necho \"[exit $?]\"\necho [done]\nsleep 600\n"),
+    // The shell outlives the Ctrl-C that ends the program.
+    ASSERT_EQ(session.start("trap 'echo [interrupted]' INT\nenv LC_ALL=C.UTF-8 ZENFOLD_AUDIO=" +
+                            wav + " ZENFOLD_RECORD=" + rec + " " + program +
+                            "\necho \"[exit $?]\"\necho [done]\nsleep 600\n"),
               "");
     std::vector<recordtest::Sample> samples;
     {
@@ -36,11 +38,16 @@ TEST(DemoRecorded, ReplaysFrameForFrameWithTheSameTones) {
         session.wait_for("┤ Other Features ├", false);
         session.keys("w");
         session.wait_for("Hit any key or wait for the program to continue.");
-        session.wait_for("Hit any key or wait for the program to continue.", false,
+        // The tour ends on a page of its own that waits for Enter.
+        session.wait_for("Hit the enter key when you are ready to go on.", true,
                          std::chrono::seconds(150));
+        session.keys("Enter");
         session.at("Main Menu", "s");
-        session.at("Sound Functions", "Enter");
-        session.wait_for("Sound Functions", false, std::chrono::seconds(30));
+        session.wait_for("Sound Functions");
+        // Enter during the tune would cut it short.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        session.keys("Enter");
+        session.wait_for("Sound Functions", false);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         sampler.stop();
         samples = sampler.samples();

@@ -32,19 +32,25 @@ protected:
                       rec_ + " " + program + "\necho \"[exit $?]\"\necho [done]\nsleep 600\n");
         {
             recordtest::Sampler sampler(session);
-            session.at("-- Hit a Key --", "Enter");
-            session.at("ESC when Done",
-                       "'Nell Farrow' Enter Analyst Enter 'Farrow Tool Works' Enter");
-            session.at("Farrow Tool Works",
-                       "'12 Kiln Row' Enter Marlow Enter NY Enter 10001 Enter");
-            session.at("10001", "'(212) 555-0199' Escape");
-            session.at("Compilers", "Up Enter");
-            session.at("Drive", "Down Enter");
-            session.at("short survey? Yes", "n");
-            session.at("Is this correct? Yes", "Enter");
-            session.at("register as a ZFK user? Yes", "y");
-            session.at("3) Shareware:", "3 Enter");
-            session.at("line up the top of form.", "Enter");
+            // A user's pace, so that the pane shows each screen a while.
+            const std::pair<const char*, const char*> steps[] = {
+                {"-- Hit a Key --", "Enter"},
+                {"ESC when Done", "'Nell Farrow' Enter Analyst Enter 'Farrow Tool Works' Enter"},
+                {"Farrow Tool Works", "'12 Kiln Row' Enter Marlow Enter NY Enter 10001 Enter"},
+                {"10001", "'(212) 555-0199' Escape"},
+                {"Compilers", "Up Enter"},
+                {"Drive", "Down Enter"},
+                {"short survey? Yes", "n"},
+                {"Is this correct? Yes", "Enter"},
+                {"register as a ZFK user? Yes", "y"},
+                {"3) Shareware:", "3 Enter"},
+                {"line up the top of form.", "Enter"},
+            };
+            for (const auto& [text, keys] : steps) {
+                session.wait_for(text);
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                session.keys(keys);
+            }
             session.wait_for("process it quickly");
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             sampler.stop();
