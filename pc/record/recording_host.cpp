@@ -16,13 +16,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Time passing below this between two answers is not told: the program
-// could not have seen it apart from jitter, and the lines stay the same.
+// Time passing below this before a key is not told: the program could not
+// have seen it apart from jitter.
 constexpr std::int64_t kQuietUs = 5'000;
 // A terminal poll waits about 5 ms for a key; one started later than this
 // before the step's end would overrun it.
 constexpr std::int64_t kPollUs = 5'500;
-// A step overrun by more (a loaded machine) moves time to the real time.
+// A step overrun by more (a loaded machine) moves time to the real time;
+// between two looks at the keyboard time stands still until real time is
+// this far ahead (drawing a frame takes a few ms), so that a program that
+// never looks still sees it move.
 constexpr std::int64_t kLateUs = 30'000;
 // The count of a folded line is written at least this often.
 constexpr std::int64_t kCountEveryUs = 10'000'000;
@@ -84,7 +87,7 @@ public:
     }
 
     std::int64_t now_us() override {
-        token('t', advance());
+        token('t', advance(kLateUs));
         return now_;
     }
 
@@ -103,7 +106,7 @@ public:
         std::int64_t real = elapsed();
         do {
             if (inner_->key_waiting()) {
-                token('W', advance());
+                token('W', advance(kQuietUs));
                 end_line();
                 return true;
             }
@@ -125,7 +128,7 @@ public:
 
     int read_key() override {
         const int b = inner_->read_key();
-        token('k', std::to_string(b) + advance());
+        token('k', std::to_string(b) + advance(kQuietUs));
         end_line();
         return b;
     }
@@ -162,11 +165,11 @@ private:
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count();
     }
 
-    // Moves program time to the real time when enough has passed; the
-    // token's "+<d>", or nothing.
-    std::string advance() {
+    // Moves program time to the real time when at least `least` has
+    // passed; the token's "+<d>", or nothing.
+    std::string advance(std::int64_t least) {
         const std::int64_t d = elapsed() - now_;
-        if (d < kQuietUs) return {};
+        if (d < least) return {};
         now_ += d;
         return "+" + std::to_string(d);
     }
