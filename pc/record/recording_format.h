@@ -20,6 +20,10 @@
 //   m<n>          video_mode; o<0|1> stdout_is_console; d<path> drive_c,
 //                 with %XX for a space, '%', '*' or a byte outside 21h-7Eh
 //   s<divisor>/<bits>  the speaker changed (checked, not answered)
+//
+// The terminal's size notice is the host's own: no call tells the program
+// of it, so nothing of it is written (what keys reach the program while it
+// shows are written as keys).
 #pragma once
 #include <cstdint>
 #include <string>
