@@ -107,16 +107,23 @@ private:
     void pace() {
         while (replay_ && inner_->now_us() < origin_ + now_) {
             if (!inner_->key_waiting()) continue;
-            if (inner_->read_key() == kEsc) return go_live();
+            if (user_key() == kEsc) return go_live();
             const std::int64_t paused_at = inner_->now_us();
             for (;;) {
                 if (!inner_->key_waiting()) continue;
-                const int k = inner_->read_key();
+                const int k = user_key();
                 origin_ += inner_->now_us() - paused_at;
                 if (k == kEsc) return go_live();
                 break;
             }
         }
+    }
+
+    // One key of the user's, an extended key's two bytes taken as one.
+    int user_key() {
+        const int k = inner_->read_key();
+        if (k == 0 && inner_->key_waiting()) inner_->read_key();
+        return k;
     }
 
     std::unique_ptr<Host> inner_;
