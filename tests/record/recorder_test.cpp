@@ -39,7 +39,7 @@ std::vector<unsigned char> record(int (*program)(), std::deque<KeyTimesHost::Key
     return screen;
 }
 
-TEST(Recorder, WhatItWroteReplaysToTheSameScreenAndSound) {
+TEST(RecordingHost, WhatItWroteReplaysToTheSameScreenAndSound) {
     test_support::TempDir dir;
     const std::string rec = (dir / "echo.zfrec").string();
     std::vector<std::pair<long, long>> tones;
@@ -61,7 +61,7 @@ TEST(Recorder, WhatItWroteReplaysToTheSameScreenAndSound) {
     EXPECT_GE(h.now_ms(), 300);  // the keys came in program time as they did
 }
 
-TEST(Recorder, AnIdleProgramFoldsIntoAFewLines) {
+TEST(RecordingHost, AnIdleProgramFoldsIntoAFewLines) {
     test_support::TempDir dir;
     const std::string rec = (dir / "idle.zfrec").string();
     record(recordtest::echo_program, {{27, 2000}}, rec);
@@ -72,7 +72,7 @@ TEST(Recorder, AnIdleProgramFoldsIntoAFewLines) {
     EXPECT_LT(text.size(), 400u) << text;
 }
 
-TEST(Recorder, TheFileIsWholeWhenTheProgramIsKilled) {
+TEST(RecordingHost, TheFileIsWholeWhenTheProgramIsKilled) {
     test_support::TempDir dir;
     const std::string rec = (dir / "killed.zfrec").string();
     const pid_t pid = fork();
