@@ -172,4 +172,25 @@ int pc_headless_divisor() {
     return guarded([](pc::Headless& h) { return h.divisor(); });
 }
 
+int pc_headless_replay(const char* path) {
+    return guarded([&](pc::Headless& h) {
+        try {
+            h.replay(path);
+            return 0;
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "pc_headless: %s\n", e.what());
+            return -1;
+        }
+    });
+}
+
+int pc_headless_golden(const char* recording, int (*program)(void), const char* dir, char* why,
+                       size_t size) {
+    return guarded([&](pc::Headless& h) {
+        const std::string diff = h.golden(recording, program, dir);
+        copy_out(diff, why, size);
+        return diff.empty() ? 0 : 1;
+    });
+}
+
 }  // extern "C"

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "pc/record/asciicast.h"
+#include "pc/record/replay.h"
 #include "zenfold/pc/headless.h"
 
 namespace pc {
@@ -44,6 +46,7 @@ HeadlessHost::~HeadlessHost() {
 }
 
 DateTime HeadlessHost::clock_at(std::int64_t us) {
+    if (replay) replayed_clock();
     using namespace std::chrono;
     const std::int64_t t = base_us + us;
     std::int64_t secs = t / 1000000;
@@ -66,6 +69,7 @@ bool HeadlessHost::ready() const {
 
 bool HeadlessHost::key_waiting() {
     present();
+    if (replay && replaying()) return replayed_poll();
     if (ready()) return true;
     if (keys.empty() && now - last_read > kPollLimitUs)
         throw ScriptExhausted("the program polls the keyboard and the key script is empty\n" +
@@ -76,6 +80,7 @@ bool HeadlessHost::key_waiting() {
 
 int HeadlessHost::read_key() {
     present();
+    if (replay && replaying()) return replayed_read();
     if (keys.empty())
         throw ScriptExhausted("the program waits for a key and the key script is empty\n" +
                               headless().dump());
@@ -88,6 +93,7 @@ int HeadlessHost::read_key() {
 }
 
 void HeadlessHost::speaker_event(const audio::SpeakerEvent& e) {
+    if (replay) replayed_speaker(e);
     if (recorder) recorder->event(e);
     const long now = audio::sounding_centi_hz(e);
     if (now == sounding) return;
@@ -97,6 +103,7 @@ void HeadlessHost::speaker_event(const audio::SpeakerEvent& e) {
 
 void HeadlessHost::present() {
     if (machine().video_on()) ++frames;
+    if (keeping_frames || cast) presented();
 }
 
 void HeadlessHost::push(int byte) {

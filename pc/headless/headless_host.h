@@ -10,22 +10,31 @@
 
 #include "pc/audio/recorder.h"
 #include "pc/machine.h"
+#include "zenfold/pc/headless.h"
 
 namespace pc {
+
+namespace record {
+class Replay;
+class CastWriter;
+}  // namespace record
 
 class HeadlessHost final : public Host {
 public:
     HeadlessHost();
     ~HeadlessHost() override;
 
-    std::int64_t now_us() override { return now; }
+    std::int64_t now_us() override {
+        if (replay) replayed_now();
+        return now;
+    }
     DateTime clock_at(std::int64_t us) override;
     bool key_waiting() override;
     int read_key() override;
     void printer(std::uint8_t byte) override { printed += static_cast<char>(byte); }
-    bool stdout_is_console() override { return stdout_console; }
+    bool stdout_is_console() override { return replay ? replayed_console() : stdout_console; }
     void stdout_byte(std::uint8_t byte) override { stdout_text += static_cast<char>(byte); }
-    std::string drive_c() override { return drive; }
+    std::string drive_c() override { return replay ? replayed_drive() : drive; }
     void console_byte(std::uint8_t byte) override {
         console_text += static_cast<char>(byte);
         bells += byte == 7;
@@ -54,6 +63,27 @@ public:
     bool stdout_console = true;
     int frames = 0;
     std::unique_ptr<audio::Recorder> recorder;  // while record_audio captures
+
+    // A recording playing, and what the tests read of it
+    // (headless_replay.cpp).
+    std::unique_ptr<record::Replay> replay;
+    bool stop_at_replay_end = false;
+    bool keeping_frames = false;
+    std::vector<Headless::Frame> frames_kept;
+    std::vector<std::pair<std::string, std::string>> marks;
+    std::unique_ptr<record::CastWriter> cast;
+    // Whether the recording still answers; when it is used up it goes, and
+    // the key script's delays count from now.
+    bool replaying();
+    void replayed_now();
+    void replayed_clock();
+    bool replayed_poll();
+    int replayed_read();
+    bool replayed_console();
+    std::string replayed_drive();
+    void replayed_speaker(const audio::SpeakerEvent& e);
+    void replayed_look();
+    void presented();
 
 private:
     bool ready() const;

@@ -23,6 +23,7 @@ struct Restore {
 };
 Restore g_restore;
 void (*volatile g_hook)() = nullptr;
+void (*volatile g_recording_hook)() = nullptr;
 
 constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
                             SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
@@ -44,6 +45,7 @@ void on_signal(int sig) {
         if (g_restore.have_modes) tcsetattr(g_restore.fd, TCSADRAIN, &g_restore.modes);
     }
     if (g_hook) g_hook();
+    if (g_recording_hook) g_recording_hook();
     write_all(2, g_restore.note, g_restore.nnote);
     // End the way the signal would have ended the program (or hand it to
     // whoever handled it before us).
@@ -77,6 +79,10 @@ void set_exit_note(std::string_view note) {
 
 void set_signal_hook(void (*hook)()) {
     g_hook = hook;
+}
+
+void set_recording_hook(void (*hook)()) {
+    g_recording_hook = hook;
 }
 
 void install_signal_handlers() {

@@ -17,6 +17,8 @@ void set_exit_note(std::string_view note);
 // Runs in the handler once the terminal is restored (the sound capture's
 // end); it may only do what a signal handler may. nullptr: none.
 void set_signal_hook(void (*hook)());
+// The same for the recording of the run (ZENFOLD_RECORD), beside the first.
+void set_recording_hook(void (*hook)());
 
 // Handlers for interrupt, termination, hang-up and fatal signals that
 // restore the terminal, write the note and end the program by the signal.

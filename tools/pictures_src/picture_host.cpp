@@ -7,8 +7,9 @@ namespace {
 
 class StoppingHost final : public pc::Host {
 public:
-    StoppingHost(std::unique_ptr<pc::HeadlessHost> inner, std::int64_t stop_us)
-        : inner_(std::move(inner)), stop_us_(stop_us) {}
+    StoppingHost(std::unique_ptr<pc::HeadlessHost> inner, std::int64_t stop_us,
+                 std::function<void(std::int64_t)> on_look = {})
+        : inner_(std::move(inner)), stop_us_(stop_us), on_look_(std::move(on_look)) {}
 
     std::int64_t now_us() override { return inner_->now_us(); }
     pc::DateTime clock_at(std::int64_t us) override { return inner_->clock_at(us); }
@@ -30,14 +31,22 @@ public:
 
 private:
     void check() {
+        if (on_look_) on_look_(inner_->now);
         if (inner_->now >= stop_us_) throw Stopped{};
     }
 
     std::unique_ptr<pc::HeadlessHost> inner_;
     std::int64_t stop_us_;
+    std::function<void(std::int64_t)> on_look_;
 };
 
 }  // namespace
+
+void install_filming_host(long stop_ms, std::function<void(std::int64_t us)> on_look) {
+    auto inner = std::make_unique<pc::HeadlessHost>();
+    pc::install_host(
+        std::make_unique<StoppingHost>(std::move(inner), stop_ms * 1000LL, std::move(on_look)));
+}
 
 void install_stopping_host(long stop_ms) {
     // The inner host makes itself the one pc::headless() talks to.

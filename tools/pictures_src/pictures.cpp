@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "demo/demo_main.h"
+#include "gif_film.h"
 #include "order/order_main.h"
+#include "pc/machine.h"
 #include "pc/render/page_layout.h"
 #include "pc/render/pdf_pages.h"
+#include "pc/screen_picture.h"
 #include "picture_host.h"
 #include "tests/order/order_script.h"
 #include "zenfold/pc/headless.h"
@@ -93,6 +96,32 @@ void shot(const fs::path& file) {
     pc::headless().screenshot(file.string());
 }
 
+// The windows tour as an animated picture: the main menu a moment, then
+// the tour through to its last page, in program time.
+void film_tour(const fs::path& file, const fs::path& drive) {
+    pictures::GifFilm film(file.string());
+    std::vector<unsigned char> shown;
+    pictures::install_filming_host(200000, [&](std::int64_t us) {
+        const pc::ScreenPicture p = pc::screen_picture();
+        std::vector<unsigned char> now(p.cells, p.cells + pc::kScreenBytes);
+        if (now == shown) return;
+        shown = std::move(now);
+        film.frame(p, us);
+    });
+    pc::Headless& h = pc::headless();
+    h.set_time(1988, 12, 20, 14, 5, 0);
+    h.set_drive_c(drive.string());
+    h.wait(2500);
+    h.key('w');
+    try {
+        zfkdemo_main();
+    } catch (const pc::ScriptExhausted&) {
+        // the tour's last page waits for Enter
+    } catch (const pictures::Stopped&) {
+    }
+    film.finish(4000);
+}
+
 int make_in_child(const Picture& p, const fs::path& out) {
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -132,11 +161,7 @@ int main(int argc, char** argv) {
              run_until(zfkdemo_main, Keys{} << Down << Down, 3000, drive);
              shot(f);
          }},
-        {"zfkdemo-tour.png",
-         [&](const fs::path& f) {
-             run_until(zfkdemo_main, Keys{} << 'w', 20000 /* three windows overlap */, drive);
-             shot(f);
-         }},
+        {"zfkdemo-tour.gif", [&](const fs::path& f) { film_tour(f, drive); }},
         {"zfkdemo-directory.png",
          [&](const fs::path& f) {
              run_until(zfkdemo_main, Keys{} << 'd' << Enter, 1000000, drive);

@@ -71,6 +71,51 @@ public:
     // The screen as a PNG picture, 9x16 pixels a cell; throws
     // std::runtime_error when it cannot be made or written.
     void screenshot(const std::string& path, Shot shot = {}) const;
+
+    // Recordings. A terminal-host run with ZENFOLD_RECORD=<file> writes
+    // every answer the host gave the program; replay() makes this host give
+    // the same ones, in program time, so that the program shows, prints and
+    // sounds the same. Call it on a fresh host, before the program starts;
+    // once the recording is used up, the key script and the virtual clock
+    // take over. Throws std::runtime_error when the file cannot be read or
+    // is not a recording; a program that asks what the recording does not
+    // hold next throws ReplayMismatch, naming the call. `stop_at_end`: the
+    // program's first look for a key after the recording throws
+    // ScriptExhausted instead.
+    void replay(const std::string& path, bool stop_at_end = false);
+    bool replaying() const;  // the recording is not used up yet
+    // The screen at each "mark <name>" line of the recording, as text.
+    std::vector<std::pair<std::string, std::string>> marks() const;
+    // Every screen presented from now on that differs from the one before,
+    // as text (screen_text of the whole screen) with its program time.
+    struct Frame {
+        long long us;
+        std::string text;
+    };
+    void keep_frames(bool on = true);
+    std::vector<Frame> frames() const;
+    // A golden test: on a fresh host, replays `recording` into `program`
+    // until the program returns or the recording ends, and compares the
+    // final screen (<stem>.screen in `dir`, stem the recording's name
+    // without its extension) and what `what` asks for with the files a
+    // first run wrote. Returns what differed, empty when nothing did (or
+    // the files were written now); a mismatch of the replay is returned
+    // as its message.
+    struct Golden {
+        bool marks = true;     // <stem>.mark-<name>
+        bool printed = false;  // <stem>.printed, the printer's bytes
+        bool speaker = false;  // <stem>.speaker, "ms centi-Hz" lines
+    };
+    std::string golden(const std::string& recording, int (*program)(), const std::string& dir,
+                       Golden what);
+    std::string golden(const std::string& recording, int (*program)(), const std::string& dir) {
+        return golden(recording, program, dir, Golden{});
+    }
+    // From now on every new screen to an asciicast (version 2) file, drawn
+    // as the terminal host draws it, in program time; until stop_cast(),
+    // reset() or the end. Throws std::runtime_error when it cannot write.
+    void cast(const std::string& path);
+    void stop_cast();
 };
 
 // The headless host; the first call installs it with a fresh machine
@@ -81,6 +126,12 @@ Headless& headless();
 // Thrown when the program waits for a key and the script has none left,
 // or polls the keyboard for ten minutes of program time with none left.
 struct ScriptExhausted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown when a replayed program asks for what the recording does not
+// hold next: the message names the call, its number and the line.
+struct ReplayMismatch : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

@@ -86,6 +86,22 @@ size_t pc_headless_speaker_log(pc_Tone* log, size_t max);
 unsigned char pc_headless_port(int port); /* 3D8h and 61h as last written */
 int pc_headless_divisor(void);            /* timer channel 2's count */
 
+/* Recordings (ZENFOLD_RECORD on the terminal host) played back: from now
+ * on the program gets the recording's answers in program time; once it is
+ * used up, the key script and the virtual clock take over. Call it on a
+ * fresh host, before the program starts. Returns 0, or -1 when the file
+ * cannot be read or is not a recording (the reason on standard error). A
+ * program that then asks what the recording does not hold ends as a dry
+ * script does, the message naming the call. */
+int pc_headless_replay(const char* path);
+/* A golden test: replays `recording` into `program` on a fresh host and
+ * compares the final screen and the screens at the recording's marks with
+ * the files a first run wrote in `dir` (and writes those missing). Returns
+ * 0 when nothing differed, 1 when something did, with what in `why`
+ * (copied as above). */
+int pc_headless_golden(const char* recording, int (*program)(void), const char* dir, char* why,
+                       size_t size);
+
 #ifdef __cplusplus
 }
 #endif

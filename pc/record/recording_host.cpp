@@ -1,0 +1,255 @@
+#include "pc/record/recording_host.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "pc/record/recording_format.h"
+
+namespace pc::record {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Time passing below this before a key is not told: the program could not
+// have seen it apart from jitter.
+constexpr std::int64_t kQuietUs = 5'000;
+// A terminal poll waits about 5 ms for a key; one started later than this
+// before the step's end would overrun it.
+constexpr std::int64_t kPollUs = 5'500;
+// A step overrun by more (a loaded machine) moves time to the real time;
+// between two looks at the keyboard time stands still until real time is
+// this far ahead (drawing a frame takes a few ms), so that a program that
+// never looks still sees it move.
+constexpr std::int64_t kLateUs = 30'000;
+// The count of a folded line is written at least this often.
+constexpr std::int64_t kCountEveryUs = 10'000'000;
+
+// What a signal handler may read: the file and the count not yet written.
+volatile sig_atomic_t g_fd = -1;
+volatile sig_atomic_t g_repeats = 0;
+
+void write_all(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w <= 0) return;
+        p += w, n -= static_cast<std::size_t>(w);
+    }
+}
+
+// "= <n>\n" without the C library's formatting, for the signal handler too.
+std::size_t repeat_line(long n, char* out) {
+    char digits[24];
+    int k = 0;
+    do digits[k++] = static_cast<char>('0' + n % 10);
+    while ((n /= 10) > 0);
+    std::size_t i = 0;
+    out[i++] = '=';
+    out[i++] = ' ';
+    while (k > 0) out[i++] = digits[--k];
+    out[i++] = '\n';
+    return i;
+}
+
+long local_offset_s(std::int64_t wall_us) {
+    const time_t t = static_cast<time_t>(wall_us / 1000000);
+    tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_gmtoff;
+}
+
+class RecordingHost final : public Host {
+public:
+    RecordingHost(std::unique_ptr<Host> inner, int fd)
+        : inner_(std::move(inner)), fd_(fd), start_(Clock::now()) {
+        wall_us_ = std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+        offset_ = local_offset_s(wall_us_);
+        const std::string head = "zfrec " + std::to_string(kVersion) + "\nstart " +
+                                 std::to_string(wall_us_) + " " + std::to_string(offset_) +
+                                 "\nstep " + std::to_string(kStepUs) + "\n";
+        write_all(fd_, head.data(), head.size());
+        g_repeats = 0;
+        g_fd = fd_;
+    }
+
+    ~RecordingHost() override {
+        end_line();
+        write_repeats();
+        g_fd = -1;
+        ::close(fd_);
+    }
+
+    std::int64_t now_us() override {
+        token('t', advance(kLateUs));
+        return now_;
+    }
+
+    DateTime clock_at(std::int64_t us) override {
+        const long off = local_offset_s(wall_us_ + us);
+        if (off != offset_) {
+            offset_ = off;
+            token('z', std::to_string(off));
+        }
+        token('c', {});
+        return local_datetime(wall_us_ + us + offset_ * 1000000LL);
+    }
+
+    bool key_waiting() override {
+        const std::int64_t step_end = (now_ / kStepUs + 1) * kStepUs;
+        std::int64_t real = elapsed();
+        do {
+            if (inner_->key_waiting()) {
+                token('W', advance(kQuietUs));
+                end_line();
+                return true;
+            }
+            real = elapsed();
+        } while (real < step_end - kPollUs);
+        if (real < step_end)
+            std::this_thread::sleep_for(std::chrono::microseconds(step_end - real));
+        real = elapsed();
+        if (real > step_end + kLateUs) {
+            token('w', "+" + std::to_string(real - now_));
+            now_ = real;
+        } else {
+            token('w', {});
+            now_ = step_end;
+        }
+        end_line();
+        return false;
+    }
+
+    int read_key() override {
+        const int b = inner_->read_key();
+        token('k', std::to_string(b) + advance(kQuietUs));
+        end_line();
+        return b;
+    }
+
+    int video_mode() override {
+        const int m = inner_->video_mode();
+        token('m', std::to_string(m));
+        return m;
+    }
+
+    bool stdout_is_console() override {
+        const bool c = inner_->stdout_is_console();
+        token('o', c ? "1" : "0");
+        return c;
+    }
+
+    std::string drive_c() override {
+        std::string d = inner_->drive_c();
+        token('d', escape_path(d));
+        return d;
+    }
+
+    void speaker_event(const audio::SpeakerEvent& e) override {
+        token('s', std::to_string(e.divisor) + "/" + std::to_string(e.bits));
+        inner_->speaker_event(e);
+    }
+
+    void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }
+    void printer(std::uint8_t byte) override { inner_->printer(byte); }
+    void stdout_byte(std::uint8_t byte) override { inner_->stdout_byte(byte); }
+
+private:
+    std::int64_t elapsed() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count();
+    }
+
+    // Moves program time to the real time when at least `least` has
+    // passed; the token's "+<d>", or nothing.
+    std::string advance(std::int64_t least) {
+        const std::int64_t d = elapsed() - now_;
+        if (d < least) return {};
+        now_ += d;
+        return "+" + std::to_string(d);
+    }
+
+    // Runs of one token are kept as a count until another comes.
+    void token(char call, const std::string& arg) {
+        std::string t(1, call);
+        t += arg;
+        if (t == last_token_) {
+            ++token_count_;
+            return;
+        }
+        put_token();
+        last_token_ = std::move(t);
+        token_count_ = 1;
+    }
+
+    void put_token() {
+        if (last_token_.empty()) return;
+        if (!line_.empty()) line_ += ' ';
+        line_ += last_token_;
+        if (token_count_ > 1) line_ += "*" + std::to_string(token_count_);
+        last_token_.clear();
+    }
+
+    void end_line() {
+        put_token();
+        if (line_.empty()) return;
+        if (line_ == last_line_) {
+            g_repeats = g_repeats + 1;
+            if (now_ - counted_at_ >= kCountEveryUs) write_repeats();
+        } else {
+            write_repeats();
+            line_ += '\n';
+            write_all(fd_, line_.data(), line_.size());
+            line_.pop_back();
+            last_line_ = std::move(line_);
+        }
+        line_.clear();
+    }
+
+    void write_repeats() {
+        counted_at_ = now_;
+        const long n = g_repeats;
+        if (n == 0) return;
+        g_repeats = 0;
+        char buf[32];
+        write_all(fd_, buf, repeat_line(n, buf));
+    }
+
+    std::unique_ptr<Host> inner_;
+    int fd_;
+    Clock::time_point start_;
+    std::int64_t wall_us_ = 0;
+    long offset_ = 0;
+    std::int64_t now_ = 0;
+    std::int64_t counted_at_ = 0;
+    std::string last_token_, line_, last_line_;
+    int token_count_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> make_recording_host(std::unique_ptr<Host> inner, const std::string& path,
+                                          std::string* why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (why) *why = "cannot write the recording " + path;
+        return nullptr;
+    }
+    return std::make_unique<RecordingHost>(std::move(inner), fd);
+}
+
+void flush_recording_on_signal() {
+    const int fd = g_fd;
+    const long n = g_repeats;
+    if (fd < 0 || n == 0) return;
+    g_repeats = 0;
+    char buf[32];
+    write_all(fd, buf, repeat_line(n, buf));
+}
+
+}  // namespace pc::record

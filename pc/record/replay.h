@@ -1,0 +1,75 @@
+// A recording read back: the answers a host gave, handed out again in the
+// order the program asked for them. A call the recording does not hold
+// next throws pc::ReplayMismatch naming it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/audio/speaker_event.h"
+
+namespace pc::record {
+
+class Replay {
+public:
+    // Reads the whole file; throws std::runtime_error when it cannot be
+    // read or is not a recording.
+    explicit Replay(const std::string& path);
+
+    std::int64_t start_wall_us() const { return start_wall_us_; }
+    long offset_s() const { return offset_s_; }
+    // Whether every call it holds was asked for.
+    bool done();
+    // The first call, when it is video_mode: its answer (else -1, nothing
+    // taken).
+    int take_mode();
+
+    // Each takes the next call, moving program time `t` as it did.
+    void now(std::int64_t& t);
+    void clock(long& offset_s);
+    bool poll(std::int64_t& t);
+    int read(std::int64_t& t);
+    int mode();
+    bool console();
+    std::string drive();
+    void speaker(const audio::SpeakerEvent& e);
+
+    // Marks passed since the last call.
+    std::vector<std::string> take_marks();
+
+    struct Token {
+        char call;
+        std::string arg;
+        std::int64_t advance = -1;  // -1: time unchanged
+        long count = 1;
+    };
+    struct Entry {
+        int line;
+        std::vector<Token> tokens;
+        long repeats = -1;  // "= <n>": the group line `target` n more times
+        std::size_t target = 0;
+        std::string mark;
+    };
+
+private:
+    const Token& take(char call, char also = 0);
+    const Token* peek();
+    [[noreturn]] void differs(char asked, const Token* held, const std::string& more = {});
+    int line_now() const;
+
+    std::string path_;
+    std::int64_t start_wall_us_ = 0, step_us_ = 10'000;
+    long offset_s_ = 0;
+    std::vector<Entry> entries_;
+    // Where the next call is: the entry, or the repeated line while a
+    // "=" entry (`back`) plays it; the token and how many of it are used.
+    std::size_t entry_ = 0;
+    long back_ = -1, repeats_left_ = 0;
+    const Entry* line_ = nullptr;
+    std::size_t token_ = 0;
+    long used_ = 0;
+    long calls_ = 0;
+    std::vector<std::string> marks_;
+};
+
+}  // namespace pc::record

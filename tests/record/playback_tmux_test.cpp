@@ -1,0 +1,88 @@
+// ZENFOLD_REPLAY in a real terminal: a recording of ZFKDEMO plays at its
+// own pace; a key pauses it and another goes on; Esc stops it and the
+// keyboard is the user's again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/run_program.h"
+#include "common/tmux_session.h"
+
+namespace {
+
+using namespace std::chrono;
+
+class Playback : public ::testing::Test {
+protected:
+    // The main menu two seconds, then the Other Features screen.
+    static void SetUpTestSuite() {
+        if (!test_support::tmux_installed()) return;
+        program_ = new std::string(test_support::bin_path("zfkdemo"));
+        test_support::TmuxSession s{"/tmp/zf-playback-rec"};
+        rec_ = new std::string(s.file(".zfrec"));
+        s.start(run("ZENFOLD_RECORD=" + *rec_));
+        s.wait_for("│ Time: ");
+        std::this_thread::sleep_for(seconds(2));
+        s.keys("o");
+        s.wait_for("┤ Other Features ├");
+        std::this_thread::sleep_for(milliseconds(300));
+        s.keys("C-c");
+        std::this_thread::sleep_for(milliseconds(500));
+        // The session's files go with it: keep the recording.
+        const std::string kept = *rec_ + ".kept";
+        std::rename(rec_->c_str(), kept.c_str());
+        *rec_ = kept;
+    }
+    static void TearDownTestSuite() {
+        if (rec_) std::remove(rec_->c_str());
+        delete rec_;
+        delete program_;
+    }
+    static std::string run(const std::string& env) {
+        return "trap 'echo [interrupted]' INT\nenv LC_ALL=C.UTF-8 ZENFOLD_AUDIO=off " + env + " " +
+               *program_ + "\necho \"[exit $?]\"\nsleep 600\n";
+    }
+    void SetUp() override {
+        ZF_SKIP_WITHOUT_TMUX();
+        ASSERT_EQ(access(program_->c_str(), X_OK), 0) << "no " << *program_;
+        ASSERT_EQ(session.start(run("ZENFOLD_REPLAY=" + *rec_)), "");
+        session.wait_for("│ Time: ");
+    }
+    bool shows(const std::string& text) { return session.screen().find(text) != std::string::npos; }
+
+    test_support::TmuxSession session{"/tmp/zf-playback"};
+    static inline std::string* program_ = nullptr;
+    static inline std::string* rec_ = nullptr;
+};
+
+TEST_F(Playback, PlaysAtItsOwnPace) {
+    EXPECT_FALSE(shows("┤ Other Features ├"));
+    session.wait_for("┤ Other Features ├", true, seconds(5));
+    // The recording ends there; the program is the user's.
+    std::this_thread::sleep_for(seconds(1));
+    session.keys("Enter");
+    session.wait_for("┤ Other Features ├", false);
+    session.keys("Escape");
+    session.wait_for("[exit 0]");
+}
+
+TEST_F(Playback, AKeyPausesAndAnotherGoesOn) {
+    session.keys("Space");
+    std::this_thread::sleep_for(seconds(4));
+    EXPECT_FALSE(shows("┤ Other Features ├")) << "the playback went on while paused";
+    session.keys("Space");
+    session.wait_for("┤ Other Features ├", true, seconds(5));
+}
+
+TEST_F(Playback, EscStopsItAndTheKeysAreTheUsers) {
+    session.keys("Escape");
+    std::this_thread::sleep_for(seconds(4));
+    EXPECT_FALSE(shows("┤ Other Features ├")) << "the playback went on after Esc";
+    EXPECT_TRUE(shows("Main Menu"));
+    session.keys("d");
+    session.wait_for("Directory Access ╞");
+}
+
+}  // namespace
