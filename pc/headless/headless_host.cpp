@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "pc/record/asciicast.h"
+#include "pc/record/recording_format.h"
 #include "pc/record/replay.h"
 #include "zenfold/pc/headless.h"
 
@@ -47,20 +48,7 @@ HeadlessHost::~HeadlessHost() {
 
 DateTime HeadlessHost::clock_at(std::int64_t us) {
     if (replay) replayed_clock();
-    using namespace std::chrono;
-    const std::int64_t t = base_us + us;
-    std::int64_t secs = t / 1000000;
-    const int micros = static_cast<int>(t % 1000000);
-    std::int64_t days = secs / 86400;
-    std::int64_t in_day = secs % 86400;
-    const year_month_day ymd{sys_days{std::chrono::days{days}}};
-    return DateTime{int(ymd.year()),
-                    static_cast<int>(unsigned(ymd.month())),
-                    static_cast<int>(unsigned(ymd.day())),
-                    static_cast<int>(in_day / 3600),
-                    static_cast<int>(in_day / 60 % 60),
-                    static_cast<int>(in_day % 60),
-                    micros};
+    return record::local_datetime(base_us + us);
 }
 
 bool HeadlessHost::ready() const {
