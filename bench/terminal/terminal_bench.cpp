@@ -18,7 +18,7 @@
 #include <cstring>
 
 #include "bench/common/pty.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "pc/terminal/terminal.h"
 #include "terminal/pty_screen.h"
 #include "zenfold/pc/cp437.h"

@@ -9,9 +9,9 @@
 #include "pc/browser/drive_c.h"
 #include "pc/browser/page_bridge.h"
 #include "pc/browser/printed_pages.h"
-#include "pc/local_time.h"
-#include "pc/machine.h"
-#include "pc/screen_picture.h"
+#include "pc/machine/local_time.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/screen_picture.h"
 
 namespace pc {
 namespace {

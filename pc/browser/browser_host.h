@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "pc/host.h"
+#include "pc/machine/host.h"
 
 namespace pc {
 

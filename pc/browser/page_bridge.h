@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 
 namespace pc::web {
 

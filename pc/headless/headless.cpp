@@ -2,8 +2,8 @@
 #include "zenfold/pc/headless.h"
 
 #include "pc/headless/headless_host.h"
-#include "pc/heap.h"
-#include "pc/machine.h"
+#include "pc/machine/heap.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/cp437.h"
 #include "zenfold/pc/text_screen.h"
 

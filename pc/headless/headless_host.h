@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pc/audio/recorder.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/headless.h"
 
 namespace pc {

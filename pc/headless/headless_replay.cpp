@@ -7,7 +7,7 @@
 #include "pc/headless/headless_host.h"
 #include "pc/record/asciicast.h"
 #include "pc/record/replay.h"
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 #include "zenfold/pc/headless.h"
 
 namespace pc {

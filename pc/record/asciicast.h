@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 
 namespace pc::record {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "pc/host.h"
+#include "pc/machine/host.h"
 
 namespace pc::record {
 

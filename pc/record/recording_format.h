@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/host.h"
+#include "pc/machine/host.h"
 
 namespace pc::record {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "pc/render/pdf_append.h"
-#include "pc/sigpipe_guard.h"
+#include "pc/machine/sigpipe_guard.h"
 
 namespace pc::render {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc::render {

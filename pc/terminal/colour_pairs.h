@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 #include "pc/terminal/terminal.h"
 
 namespace pc::term {

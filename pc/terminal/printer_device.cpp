@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "pc/render/pdf_printer.h"
-#include "pc/sigpipe_guard.h"
+#include "pc/machine/sigpipe_guard.h"
 
 namespace pc::term {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc::term {

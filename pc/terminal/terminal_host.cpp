@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/local_time.h"
-#include "pc/machine.h"
+#include "pc/machine/local_time.h"
+#include "pc/machine/machine.h"
 #include "pc/render/pdf_pages.h"
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

@@ -2,7 +2,7 @@
 
 #include "fields/field_fixture.h"
 #include "input/field_look.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 using namespace script;
 

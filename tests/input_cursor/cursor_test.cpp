@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "input_cursor/cursor_helpers.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/input.h"
 
 namespace {

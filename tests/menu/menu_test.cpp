@@ -8,7 +8,7 @@
 
 #include "common/key_script.h"
 #include "common/screen_picture.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/input.h"
 #include "zenfold/screen.h"
 

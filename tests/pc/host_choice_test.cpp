@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pc/headless/headless_host.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // How the adapter shows attributes and the cursor: the one set of rules the
 // terminal and the pictures both draw from.
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/dos_names.h"
+#include "pc/machine/dos_names.h"
 
 namespace {
 

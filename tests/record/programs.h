@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "pc/audio/speaker_event.h"
-#include "pc/host.h"
+#include "pc/machine/host.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pcserv.h"
 #include "zenfold/screen.h"

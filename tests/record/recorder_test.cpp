@@ -10,7 +10,7 @@
 
 #include "common/module_reset.h"
 #include "common/temp_dir.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "pc/record/recording_host.h"
 #include "programs.h"
 #include "zenfold/pc/headless.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "programs.h"
 #include "zenfold/pc/headless.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/screen_picture.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "screen/wintable.h"
 #include "zenfold/pc/headless.h"
 #include "zenfold/screen.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 
 struct GifFileType;
 

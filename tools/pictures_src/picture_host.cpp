@@ -1,6 +1,6 @@
 #include "picture_host.h"
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pictures {
 namespace {

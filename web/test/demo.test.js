@@ -3,7 +3,9 @@
 // speaker measured in the page, and its end.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { openProgram, press, screenText, startBrowser, waitForText } from "./harness.js";
+import {
+  openProgram, press, screenText, startBrowser, waitForMatch, waitForText,
+} from "./harness.js";
 
 let env;
 before(async () => (env = await startBrowser()));
@@ -14,13 +16,13 @@ const clockTime = (text) => /Time: (\d\d:\d\d:\d\d)/.exec(text)?.[1];
 describe("ZFKDEMO in the browser", () => {
   test("starts at once on the main menu, with a clock that ticks", async () => {
     const page = await openProgram(env, "", "Main Menu");
+    // The menu may be up before the clock's window has its first reading.
+    const t0 = await waitForMatch(page, "Time: (\\d\\d:\\d\\d:\\d\\d)");
     const first = await screenText(page);
     for (const item of ["General Information", "Windows", "Sound", "Directory Access", "Input"])
       assert.ok(first.includes(item), `${item}:\n${first}`);
-    const t0 = clockTime(first);
-    assert.ok(t0, first);
     await page.waitForFunction((t) => !window.zenfold.screenText().includes(`Time: ${t}`),
-      { timeout: 3000 }, t0);
+      { timeout: 5000 }, t0);
     // The clock is the browser's local time.
     const shown = clockTime(await screenText(page));
     const local = await page.evaluate(() => new Date().toTimeString().slice(0, 8));

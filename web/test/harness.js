@@ -64,6 +64,19 @@ export async function waitForText(page, text, timeout = 10000) {
   }
 }
 
+// Until the screen holds a match of the regular expression's source; the
+// match's first group (or the whole match) is returned.
+export async function waitForMatch(page, source, timeout = 10000) {
+  try {
+    await page.waitForFunction((s) => new RegExp(s).test(window.zenfold.screenText()), { timeout },
+      source);
+  } catch (e) {
+    throw new Error(`/${source}/ never showed; the screen:\n${await screenText(page)}`);
+  }
+  const m = new RegExp(source).exec(await screenText(page));
+  return m[1] ?? m[0];
+}
+
 const NAMED = new Set(["Enter", "Escape", "Tab", "Backspace", "Insert", "Delete", "Home", "End",
   "PageUp", "PageDown", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",
   ...Array.from({ length: 12 }, (_, i) => `F${i + 1}`)]);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 

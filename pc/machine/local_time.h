@@ -3,7 +3,7 @@
 #pragma once
 #include <chrono>
 
-#include "pc/host.h"
+#include "pc/machine/host.h"
 
 namespace pc {
 

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "pc/dos_names.h"
-#include "pc/machine.h"
+#include "pc/machine/dos_names.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 namespace {

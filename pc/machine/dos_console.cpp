@@ -3,7 +3,7 @@
 // are blank in 07h.
 #include <algorithm>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc {

@@ -1,5 +1,5 @@
 // Video memory by segment: the adapter decodes one segment, by mode.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

@@ -1,4 +1,4 @@
-#include "pc/local_time.h"
+#include "pc/machine/local_time.h"
 
 #include <time.h>
 

@@ -1,6 +1,6 @@
 // I/O ports: the colour adapter's status and mode registers, timer channel
 // 2 and the speaker gate.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

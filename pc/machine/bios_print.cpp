@@ -1,5 +1,5 @@
 // BIOS int 05h: the text screen to the printer.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc {

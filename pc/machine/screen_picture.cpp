@@ -1,9 +1,9 @@
 // The adapter's picture, and how attributes and the cursor look in it.
-#include "pc/screen_picture.h"
+#include "pc/machine/screen_picture.h"
 
 #include <algorithm>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

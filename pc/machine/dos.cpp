@@ -1,5 +1,5 @@
 // The DOS functions the library and its programs call.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

@@ -1,5 +1,5 @@
 // Host file names as DOS 8.3 names, and DOS wildcard matching.
-#include "pc/dos_names.h"
+#include "pc/machine/dos_names.h"
 
 #include <algorithm>
 #include <map>

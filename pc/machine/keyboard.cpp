@@ -1,5 +1,5 @@
 // The C library's console input and standard output over the host.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

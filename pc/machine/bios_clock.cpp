@@ -2,7 +2,7 @@
 // both read from the host's clock.
 #include <chrono>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 namespace {

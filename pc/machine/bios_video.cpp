@@ -1,7 +1,7 @@
 // BIOS video services on page 0 of the 80 x 25 text screen.
 #include <algorithm>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc {

@@ -1,5 +1,5 @@
 // The one machine and the host it is connected to.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 #include <stdexcept>
 

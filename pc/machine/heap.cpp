@@ -1,5 +1,5 @@
 // The C library heap as DOS gives it, with failures a test can plan.
-#include "pc/heap.h"
+#include "pc/machine/heap.h"
 
 #include <cstdlib>
 

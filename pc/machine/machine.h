@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pc/audio/speaker_event.h"
-#include "pc/host.h"
+#include "pc/machine/host.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"

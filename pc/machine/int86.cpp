@@ -1,5 +1,5 @@
 // Software interrupts that do not take the inline video path.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 
