@@ -5,8 +5,9 @@
 import { COLUMNS, ROWS } from "./screen.js";
 import { cp437Char } from "./cp437.js";
 
-// A title on a window's top border: corner, line, the title, line, corner.
-const TITLE = /[╔╒╓┌]([═─]*)[ ]*([^═─╗╕╖┐╔╒╓┌]*[^═─╗╕╖┐╔╒╓┌ ])[ ]*[═─]+[╗╕╖┐]/;
+// A title on a window's top border: a corner, line, the title (perhaps in
+// brackets or between tees), line, a corner.
+const TITLE = /[╔╒╓┌][═─]*[┤╡╢╣[ ]*([^═─┤╡╢╣├╞╟╠[\]╗╕╖┐]+?)[ \]├╞╟╠]*[═─]+[╗╕╖┐]/;
 
 export function rowsOf(cells) {
   const rows = [];
@@ -29,7 +30,7 @@ export function whatChanged(before, after) {
   for (let r = 0; r < ROWS; ++r) {
     if (rows[r] === old[r]) continue;
     const m = TITLE.exec(rows[r]);
-    if (m && !old[r].includes(m[2])) said.push(m[2].trim());
+    if (m && m[1].trim() && !old[r].includes(m[1])) said.push(m[1].trim());
   }
   // Runs of cells whose text stayed but whose attribute changed: a bar
   // moved. The bar is the run now in the rarer attribute.
