@@ -82,9 +82,7 @@ export class Layout {
     if (!this.printer) return;
     const beside = this.printer.offsetTop < this.machine.offsetTop + this.machine.offsetHeight - 1 &&
       this.printer.offsetLeft > this.machine.offsetLeft;
-    if (beside !== this.beside) {
-      this.beside = beside;
-      this.placed(beside);
-    }
+    this.beside = beside;
+    this.placed(beside);
   }
 }

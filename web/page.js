@@ -59,18 +59,23 @@ const printer = $("printer") && new Printer({
   program, pages: $("pages"), download: $("download"), clear: $("clear"),
   changed: (n) => {
     $("page-count").textContent = `(${n})`;
-    if (layout) layout.place();
+    if (layout) placePages();
   },
 });
 
 layout = new Layout({
   main: document.querySelector("main"), header: document.querySelector("header"),
   machine: $("machine"), frame: frameBox, canvas, printer: $("printer"),
-  placed: (beside) => {
-    const to = $("to-pages");
-    if (to) to.hidden = beside;
-  },
+  placed: () => placePages(),
 });
+
+// The control that leads to the printed pages shows when they are out of
+// the way below the screen.
+function placePages() {
+  const to = $("to-pages");
+  if (to && layout) to.hidden = layout.beside || printer.sheets().length === 0;
+}
+placePages();
 
 function push(bytes, at = performance.now()) {
   if (!bytes.length) return;

@@ -61,7 +61,7 @@ test("printed pages that do not fit beside the screen are counted on a control t
   const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --",
     { viewport: { width: 1280, height: 800 } });
   const control = () => page.$eval("#to-pages", (a) => ({ hidden: a.hidden, text: a.textContent }));
-  assert.equal((await control()).hidden, true, "nothing printed: the empty printer sits beside");
+  assert.equal((await control()).hidden, true, "nothing printed, nothing to lead to");
   // A printed page from an earlier run, as the session keeps it.
   await page.evaluate(() => {
     const page = Array.from({ length: 66 }, () => " ".repeat(80)).join("\n") + "\n";
