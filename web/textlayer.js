@@ -23,7 +23,8 @@ export function rowsOf(cells) {
 // cells and a cursor), or "" when nothing worth saying changed.
 export function whatChanged(before, after) {
   const rows = rowsOf(after.cells);
-  if (!before) return rows.map((r) => r.trim()).filter(Boolean).slice(0, 3).join(". ");
+  // The first frame as a change from a blank screen.
+  before ??= { cells: new Uint8Array(after.cells.length) };
   const old = rowsOf(before.cells);
   const said = [];
   // A window's title that was not there before.

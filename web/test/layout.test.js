@@ -89,3 +89,19 @@ test("ZFKDEMO, which never prints, offers no printer", async () => {
   assert.deepEqual(await page.$$eval("#printer, #print, #download, #to-pages", (e) => e.length), 0);
   await page.close();
 });
+
+test("Full screen gives the screen the room the page's header took, and gives it back", async () => {
+  const page = await openProgram(env, "", "Main Menu", { viewport: { width: 1600, height: 885 } });
+  const state = () => page.evaluate(() => ({
+    full: document.fullscreenElement?.id ?? null, scale: window.zenfold.scale(),
+    label: document.getElementById("fullscreen").textContent, focus: document.activeElement.id,
+  }));
+  assert.deepEqual(await state(), { full: null, scale: 1, label: "Full screen", focus: "screen" });
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => window.zenfold.scale() === 2);
+  assert.deepEqual(await state(), { full: "machine", scale: 2, label: "Leave full screen", focus: "screen" });
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => window.zenfold.scale() === 1);
+  assert.equal((await state()).full, null);
+  await page.close();
+});

@@ -76,3 +76,11 @@ test("Copy screen puts the screen's text on the clipboard", async () => {
   assert.equal(await announced(page), "The screen's text is copied.");
   await page.close();
 });
+
+test("the first frame announces the windows' titles, not their borders", async () => {
+  const page = await openProgram(env, "", "Main Menu");
+  const first = await announced(page);
+  assert.match(first, /Main Menu/);
+  assert.doesNotMatch(first, /[┌─│]/);
+  await page.close();
+});
