@@ -68,11 +68,12 @@ test("the live region names a moved highlight, a new window's title and a field'
 test("Copy screen puts the screen's text on the clipboard", async () => {
   const context = env.browser.defaultBrowserContext();
   await context.overridePermissions(env.base, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
-  const page = await openProgram(env, "", "Main Menu");
+  // A screen that stands still (ZFKDEMO's clock would tick in between).
+  const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
   await page.click("#copy");
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   assert.equal(copied, await page.evaluate(() => window.zenfold.layerText()));
-  assert.match(copied, /Main Menu/);
+  assert.match(copied, /User Registration Program/);
   assert.equal(await announced(page), "The screen's text is copied.");
   await page.close();
 });
