@@ -16,8 +16,8 @@ export function screenScale(availWidth, availHeight, dpr) {
 // Keeps the screen sized to the window, the device's pixel ratio and full
 // screen, and tells `placed` whether the printed pages ended up beside it.
 export class Layout {
-  constructor({ main, header, machine, frame, canvas, printer, placed }) {
-    Object.assign(this, { main, header, machine, frame, canvas, printer, placed });
+  constructor({ main, machine, frame, canvas, printer, placed }) {
+    Object.assign(this, { main, machine, frame, canvas, printer, placed });
     this.current = null;
     const again = () => this.fit();
     new ResizeObserver(again).observe(main);

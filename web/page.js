@@ -64,7 +64,7 @@ const printer = $("printer") && new Printer({
 });
 
 layout = new Layout({
-  main: document.querySelector("main"), header: document.querySelector("header"),
+  main: document.querySelector("main"),
   machine: $("machine"), frame: frameBox, canvas, printer: $("printer"),
   placed: () => placePages(),
 });
@@ -136,6 +136,8 @@ for (const el of [canvas, overlay]) {
     e.preventDefault();
     focusScreen();
   });
+  // Some phones open the soft keyboard only for a focus in a click.
+  el.addEventListener("click", () => touch && focusScreen());
 }
 document.addEventListener("focusin", showFocus);
 document.addEventListener("focusout", () => setTimeout(showFocus, 0));
