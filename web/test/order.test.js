@@ -56,7 +56,10 @@ test("a whole order by keys prints the terminal host's order form", async () => 
   const expected = readFileSync(join(repo, "tests/order/fixtures/order_tmux.prn"));
   assert.equal(withoutDate(bytes.toString("latin1")), withoutDate(expected.toString("latin1")));
 
-  // The page beside the screen: 66 lines of 80 columns, the order on it.
+  // At this window's size the page went below the screen, and the end says so.
+  assert.match(await page.$eval("#status", (e) => e.textContent), /printed pages are below the screen/);
+
+  // The page: 66 lines of 80 columns, the order on it.
   const sheets = await page.$$eval("#pages .page", (els) => els.map((e) => e.textContent));
   assert.equal(sheets.length, 1);
   const lines = sheets[0].split("\n").slice(0, -1);
