@@ -4,7 +4,7 @@
 // validators, so that a second visit is a few "not modified" answers.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -115,6 +115,25 @@ test("the server compresses what the browser accepts and answers a known copy wi
     assert.equal((await get(port, "/../../etc/passwd")).status, 404);
     assert.equal((await get(port, "/%E0%A4%A")).status, 400);
     assert.equal((await get(port, "/nothing.js")).status, 404);
+  } finally {
+    server.close();
+  }
+});
+
+test("the server keeps to its folder, a sibling whose name begins the same included", async () => {
+  const root = join(dir, "served"), sibling = join(dir, "served-not");
+  mkdirSync(root, { recursive: true });
+  mkdirSync(sibling, { recursive: true });
+  writeFileSync(join(root, "index.html"), "here");
+  writeFileSync(join(sibling, "secret.txt"), "not for the web");
+  const server = await serve(root, 0);
+  const port = server.address().port;
+  try {
+    assert.equal((await get(port, "/")).body.toString(), "here");
+    const out = await get(port, "/..%2Fserved-not%2Fsecret.txt");
+    assert.equal(out.status, 403);
+    assert.equal((await get(port, "/%E0%A4%A")).status, 400, "a bad escape is refused, the server stays up");
+    assert.equal((await get(port, "/")).status, 200);
   } finally {
     server.close();
   }
