@@ -366,7 +366,7 @@ typedef struct zf_FindData {
 } zf_FindData;
 
 /* The found file's name inside a block. */
-ZF_NONNULL(1) static inline const char* zf_findname(const zf_FindData* block) {
+static inline ZF_NONNULL(1) const char* zf_findname(const zf_FindData* block) {
     return (const char*)(block->bytes + 30);
 }
 
