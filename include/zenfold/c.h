@@ -100,7 +100,7 @@ void zf_vputc(int ch, int attr);
 void zf_vcell(int ch, int attr);
 /* Writes count copies of a character from the cursor on; the cursor stays. */
 void zf_vfill(int ch, int attr, int count);
-/* Writes a string at the cursor, acting on CR and LF. */
+/* Writes a string at the cursor; control codes go to the DOS console. */
 void zf_vputs(const char* s, int attr) ZF_NONNULL(1);
 /* Blanks the whole screen in 07h and homes the cursor. */
 void zf_cls(void);

@@ -20,7 +20,7 @@ void vputc(int ch, int attr);
 void vcell(int ch, int attr);
 // Writes count copies of a character from the cursor on; the cursor stays.
 void vfill(int ch, int attr, int count);
-// Writes a string at the cursor, acting on CR and LF.
+// Writes a string at the cursor; control codes go to the DOS console.
 void vputs(const char* s, int attr) __attribute__((nonnull(1)));
 // Blanks the whole screen in 07h and homes the cursor.
 void cls();
