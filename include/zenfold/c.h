@@ -276,6 +276,7 @@ void zf_scrsave(void);
 void zf_scrrestore(void);
 
 /* Pop-up menus: up to 8 menus of up to 15 options. */
+/* What a menu calls while it waits for a key: a clock, say. */
 typedef void (*zf_IdleFunction)(void);
 
 /* Sets the text, border and highlight attributes of menus to come. */

@@ -7,6 +7,7 @@
 
 namespace zf {
 
+// What a menu calls while it waits for a key: a clock, say.
 using IdleFunction = void (*)();
 
 // Sets the text, border and highlight attributes of menus to come.
