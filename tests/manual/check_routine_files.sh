@@ -1,6 +1,7 @@
 #!/bin/sh
-# Holds every routine of <zenfold/c.h> to the files a routine is made of:
-# its zf:: declaration in a C++ header, its C wrapper in lib/capi, its bare
+# Holds every routine of <zenfold/c.h> (and of a generated header's .in) to
+# the files a routine is made of: its C++ declaration in a public header
+# (zf::, or pc:: for a console routine), its C wrapper in lib/capi, its bare
 # name in compat.h, a man page that names it, and its entry in the library
 # fuzzer's table. A routine that needs no such file is listed below with
 # the reason, and a listing that no longer applies fails as well.
@@ -20,14 +21,21 @@ vwprintf cxx C only: C++ formats with vsnprintf and writes with zf::wputs
 vlprintf cxx C only: C++ formats with vsnprintf and prints with zf::lputs
 EOF
 
-# Declarations only: comment lines start with "/*", " *" or "//".
-grep -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sed 's/^zf_//' |
-    sort -u >"$tmp/routines"
+# The C routines: c.h's and those of the headers the build generates from
+# a .in (the version's). Declarations only: comment lines start with "/*",
+# " *" or "//".
+for h in "$inc/c.h" "$inc"/*.h.in; do
+    [ -f "$h" ] || continue
+    grep -v '^ *\(/\*\|\*\|//\)' "$h" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sed 's/^zf_//'
+done | sort -u >"$tmp/routines"
 
 # What each kind of file provides, one routine name (without zf_) a line.
-for h in "$inc"/*.h; do
+# The C++ forms are in namespace zf, and the console routines' in pc.
+: >"$tmp/cxx"
+for h in "$inc"/*.h "$inc"/*.h.in "$inc/pc/console.h"; do
     case $h in */c.h | */compat.h | */maker.h) continue ;; esac
-    grep -v '^ *//' "$h" | grep -o '[ *][a-z_][a-z0-9_]*(' | tr -d ' *(' >>"$tmp/cxx"
+    [ -f "$h" ] || continue
+    grep -v '^ *\(/\*\|\*\|//\)' "$h" | grep -o '[ *][a-z_][a-z0-9_]*(' | tr -d ' *(' >>"$tmp/cxx"
 done
 grep -h '^[a-z].*[ *]zf_[a-z0-9_]*(.*[^;]$' "$src"/lib/capi/*.cpp |
     sed 's/(.*//; s/.*[ *]zf_//' >"$tmp/capi"
@@ -38,7 +46,7 @@ grep -ho '{"[a-z0-9_]*",' "$src"/tests/lib_fuzz/*_calls.cpp | tr -d '{",' >"$tmp
 # Where each kind is, and what its absence means, for the report.
 where() {
     case $1 in
-    cxx) echo "include/zenfold/*.h declares no zf::$2 (the C++ routine)" ;;
+    cxx) echo "include/zenfold/*.h declares no zf::$2 (the C++ routine; pc:: in pc/console.h)" ;;
     capi) echo "lib/capi/*.cpp defines no zf_$2 (the C wrapper)" ;;
     compat) echo "include/zenfold/compat.h has no '#define $2 zf_$2' (the bare name)" ;;
     page) echo "no page in docs/man/ has '.Nm zf_$2' in its NAME section" ;;
