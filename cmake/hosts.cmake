@@ -104,7 +104,10 @@ endfunction()
 function(zenfold_link_parts target scope)
   foreach(part IN LISTS ARGN)
     get_property(link TARGET ${part} PROPERTY ZENFOLD_LINK)
-    target_link_libraries(${target} ${scope} $<TARGET_OBJECTS:${part}> ${link})
+    # The objects themselves, and the OBJECT library for the order of the
+    # build (its objects are not linked twice: an OBJECT library linked
+    # through another target brings only its usage requirements).
+    target_link_libraries(${target} ${scope} $<TARGET_OBJECTS:${part}> ${part} ${link})
   endforeach()
 endfunction()
 
@@ -126,7 +129,7 @@ function(zenfold_assemble_pc)
     target_link_libraries(zenfold_${host}_code INTERFACE zenfold_pc)
     add_library(zenfold_host_${host} INTERFACE)
     target_link_libraries(zenfold_host_${host} INTERFACE
-      $<TARGET_OBJECTS:zenfold_${host}_default> zenfold_${host}_code)
+      $<TARGET_OBJECTS:zenfold_${host}_default> zenfold_${host}_default zenfold_${host}_code)
   endforeach()
 endfunction()
 
