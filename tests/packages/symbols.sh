@@ -49,6 +49,8 @@ if [ -s "$work/new" ]; then
         status=1
     fi
 fi
-[ -n "$soname" ] && head -n 1 "$list" | grep -q "^$soname " ||
-    { echo "$list does not start with the line for $soname" >&2; status=1; }
+if ! head -n 1 "$list" | grep -q "^$soname "; then
+    echo "$list does not start with the line for $soname" >&2
+    status=1
+fi
 exit $status
