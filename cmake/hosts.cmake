@@ -172,3 +172,24 @@ function(zenfold_unit target type host map)
   set_target_properties(${target} PROPERTIES ZENFOLD_PKG_MODULES "${modules}"
     ZENFOLD_LIBS "${libs}" ZENFOLD_LINK "${links}")
 endfunction()
+
+# The ZENFOLD_HOST and ZENFOLD_LINKAGE properties that once chose a host and
+# a linkage are read no more: a target that still sets one would link no
+# host, so the configuration stops and says what to link instead.
+function(zenfold_check_old_properties dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    foreach(property IN ITEMS ZENFOLD_HOST ZENFOLD_LINKAGE ZENFOLD_HEADLESS)
+      get_property(set TARGET ${target} PROPERTY ${property} SET)
+      if(set)
+        message(FATAL_ERROR "${target} sets ${property}, which no longer chooses a host: link "
+          "zenfold_host_headless (or zenfold_host_terminal) beside zenfold, or zenfold::zenfold "
+          "for the shared library")
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    zenfold_check_old_properties(${subdir})
+  endforeach()
+endfunction()

@@ -54,6 +54,10 @@ for name in libzenfold libzenfold-headless; do
     holds "$dev" "$lib/$name.a"
 done
 lacks "$runtime" "$lib/libzenfold-headless.so.0"
+# The demonstration's copy of the library is linked into zfkdemo alone.
+for package in "$runtime" "$kit" "$dev"; do
+    dpkg-deb -c "$package" | grep -q libzenfold_demo && fail "$(basename "$package") holds libzenfold_demo"
+done
 holds "$dev" "$lib/pkgconfig/zenfold.pc"
 holds "$dev" "$lib/pkgconfig/zenfold-headless.pc"
 holds "$dev" usr/include/zenfold/version.h
