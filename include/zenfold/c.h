@@ -64,6 +64,8 @@
 
 #include <stdarg.h>
 
+#include "zenfold/version.h"
+
 /* Exported from the shared library, which hides everything else. */
 #if defined(__GNUC__)
 #pragma GCC visibility push(default)
