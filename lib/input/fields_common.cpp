@@ -7,6 +7,7 @@
 #include "zenfold/input.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/keys.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf::field {
@@ -35,7 +36,19 @@ void put_char(int key) {
 }
 
 void cursor_left() {
-    pc::stdout_putc(pc::key::kBackspace);
+    // Standard output may be redirected, and the field's cursor must still
+    // move on the screen: then the backspace goes to the console itself.
+    pc::Regs r;
+    r.set_ax(0x4400);
+    r.set_bx(1);
+    pc::int86(0x21, r);
+    if (!r.carry && (r.dx() & 0x82) == 0x82) {
+        pc::stdout_putc(pc::key::kBackspace);
+        return;
+    }
+    r.ah = 0x06;
+    r.dl = pc::key::kBackspace;
+    pc::int86(0x21, r);
 }
 
 void erase_last(int* length) {

@@ -12,11 +12,6 @@
 
 namespace pc::term {
 
-void Terminal::invalidate() {
-    impl_->valid = false;
-    impl_->cursor_vis = -1;
-}
-
 bool Terminal::present(const ScreenPicture& p) {
     Impl& t = *impl_;
     if (!t.sp || t.small) return false;

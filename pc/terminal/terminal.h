@@ -57,8 +57,6 @@ public:
     // in a terminal larger than the screen; an unchanged picture writes
     // nothing. Returns whether anything was sent.
     bool present(const ScreenPicture& p);
-    // Forgets what the terminal shows; the next frame goes out whole.
-    void invalidate();
 
     // Reads input, waiting up to timeout_ms (negative: until some comes),
     // into the key queue.
@@ -67,7 +65,6 @@ public:
     // The terminal has gone (hung up): no key will ever come.
     bool hung_up() const;
     int pop_key();
-    void push_front(int key);
 
     void beep();
     // Shows `lines` over the bottom of the screen and waits for one of the
