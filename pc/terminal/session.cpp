@@ -121,7 +121,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     return std::unique_ptr<Terminal>(new Terminal(std::move(impl)));
 }
 
-void Terminal::close() {
+void Terminal::close(const ScreenPicture* left) {
     if (!impl_ || !impl_->sp) return;
     Impl& t = *impl_;
     t.select();
@@ -129,7 +129,13 @@ void Terminal::close() {
         const std::string se = capability("Se");
         if (write(t.out_fd, se.data(), se.size()) < 0) t.shape_caps = false;
     }
+    // Made while curses still knows the terminal's strings.
+    const std::string rows = left ? t.final_rows(*left) : std::string();
     endwin();
+    if (!rows.empty()) {
+        std::fputs(rows.c_str(), t.out);
+        std::fflush(t.out);
+    }
     disarm_restore();
     delscreen(t.sp);
     t.sp = nullptr;

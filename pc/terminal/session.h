@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <string>
 
 struct termios;
 
+#include "pc/terminal/cell_style.h"
 #include "pc/terminal/colour_pairs.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/key_decoder.h"
@@ -59,6 +61,10 @@ struct Terminal::Impl : EventSource {
     bool next(Event& e, int timeout_ms) override;
     // Reads keys into `out`; a resize shows or takes down the size notice.
     void pump(int timeout_ms, std::deque<int>& out);
+
+    // The rows of `p` that show anything, down to its cursor's row, as
+    // bytes for the terminal's normal screen (final_rows.cpp).
+    std::string final_rows(const ScreenPicture& p);
 
     void show_notice();  // size_notice.cpp
     void on_resize();

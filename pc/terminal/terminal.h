@@ -71,8 +71,10 @@ public:
     // keys in `choices` (compared case-blind); returns it in upper case.
     char ask(const std::vector<std::string>& lines, std::string_view choices);
 
-    // Ends the session now (also done by the destructor).
-    void close();
+    // Ends the session now (also done by the destructor). With `left`, the
+    // rows of that picture which show anything are then written to the
+    // terminal's normal screen, in their colours.
+    void close(const ScreenPicture* left = nullptr);
 
 private:
     struct Impl;
