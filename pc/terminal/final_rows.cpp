@@ -3,12 +3,10 @@
 // a program left stayed there when it ended.
 #include <curses.h>
 
-#include <climits>
-#include <cwchar>
 #include <string>
 
 #include "pc/terminal/session.h"
-#include "pc/terminal/terminfo_caps.h"
+#include "pc/terminal/styled_text.h"
 
 namespace pc::term {
 namespace {
@@ -21,12 +19,6 @@ bool blank_code(std::uint8_t code) {
 bool empty_cell(const ScreenPicture& p, const std::uint8_t* cell) {
     const CellLook look = cell_look(p.mode, cell[1], p.blink);
     return blank_code(cell[0]) && look.bg == 0 && !look.underline;
-}
-
-std::string param(const char* cap, int n) {
-    const std::string s = capability(cap);
-    if (s.empty()) return {};
-    return strip_padding(tparm(const_cast<char*>(s.c_str()), n));
 }
 
 }  // namespace
@@ -48,48 +40,17 @@ std::string Terminal::Impl::final_rows(const ScreenPicture& p) {
     // Blank rows down to the cursor's, so that what comes next starts there.
     if (p.cursor_row - 1 > last && p.cursor_row < kFrameRows) last = p.cursor_row - 1;
 
-    const std::string sgr0 = capability("sgr0"), smacs = capability("smacs"),
-                      rmacs = capability("rmacs");
+    StyledText text(exact);
     std::string out;
     for (int r = first; r <= last; ++r) {
-        std::string style = sgr0;  // what the terminal draws in now
-        bool alt = false;
         for (int c = 0; c < ends[r]; ++c) {
             const std::uint8_t* cell = p.cells + (r * kFrameCols + c) * 2;
             cchar_t cc;
             style_cell(glyphs[cell[0]], cell[1], p, palette, pairs, &cc);
-            wchar_t wc[CCHARW_MAX + 1] = {};
-            attr_t a = 0;
-            short pair = 0;
-            getcchar(&cc, wc, &a, &pair, nullptr);
-            std::string want = sgr0;
-            if (a & A_REVERSE) want += capability("rev");
-            if (a & A_UNDERLINE) want += capability("smul");
-            if (a & A_BOLD) want += capability("bold");
-            if (a & A_BLINK) want += capability("blink");
-            if (pair > 0) {
-                short fg = 0, bg = 0;
-                pair_content(pair, &fg, &bg);
-                want += param("setaf", fg) + param("setab", bg);
-            }
-            if (want != style) {
-                if (alt) out += rmacs, alt = false;
-                out += want;
-                style = want;
-            }
-            const bool acs = (a & A_ALTCHARSET) && !smacs.empty();
-            if (acs != alt) out += acs ? smacs : rmacs, alt = acs;
-            if (acs) {
-                out += static_cast<char>(wc[0]);
-            } else {
-                char mb[MB_LEN_MAX];
-                std::mbstate_t st{};
-                const std::size_t n = std::wcrtomb(mb, wc[0], &st);
-                out.append(n == static_cast<std::size_t>(-1) ? "?" : std::string(mb, n));
-            }
+            text.add(out, cc);
         }
-        if (alt) out += rmacs;
-        out += sgr0 + "\n";
+        text.end(out);
+        out += "\n";
     }
     return out;
 }

@@ -17,6 +17,7 @@ bool Terminal::present(const ScreenPicture& p) {
     if (!t.sp || t.small) return false;
     t.select();
     if (p.mode != t.shown_mode || p.blink != t.shown_blink) t.valid = false;
+    if (t.exact) return t.present_exact(p);
 
     bool changed = false;
     cchar_t row[kFrameCols];

@@ -105,6 +105,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     if (!opt.no_color && has_colors() && start_color() == OK && COLORS >= 8) {
         use_default_colors();  // pair 0 is the terminal's own; ours are all explicit
         impl->palette = COLORS >= 16 && COLOR_PAIRS > 128 ? Palette::colour16 : Palette::colour8;
+        impl->exact = impl->use_exact_colours(opt.rgb);
         impl->pairs.start(impl->palette);
     }
     impl->glyphs = build_glyphs(impl->utf8);

@@ -31,6 +31,11 @@ public:
         on,      // always
         off,     // never: the locale's characters and the line-drawing set
     };
+    enum class Rgb {
+        detect,  // when COLORTERM or the terminal's description says it takes them
+        on,
+        off,
+    };
     struct Options {
         int in_fd = 0, out_fd = 1;
         const char* type = nullptr;  // terminfo name; nullptr: $TERM
@@ -38,6 +43,9 @@ public:
         // Other than `locale`, the session may set LC_CTYPE to C.UTF-8 or
         // C, so that curses encodes (or does not encode) in UTF-8.
         Utf8 utf8 = Utf8::locale;
+        // The PC's own colours, exactly, where the terminal takes 24-bit
+        // colour; otherwise the terminal's 16, which follow its theme.
+        Rgb rgb = Rgb::detect;
     };
     // Starts the session (alternate screen, keypad, no echo). Returns
     // nullptr with a one-line reason when the terminal cannot be used (no
@@ -49,6 +57,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     Palette palette() const;
+    bool exact_colours() const;  // drawing the PC's palette in 24-bit colour
     int rows() const;
     int cols() const;
     bool too_small() const;  // the notice is showing instead of the screen

@@ -70,6 +70,16 @@ public:
                    : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
                                                  : term::Terminal::Utf8::probe;
         // Every setting is checked before the terminal is touched.
+        // ZENFOLD_PALETTE=pc draws the PC's colours in 24-bit colour, terminal
+        // the terminal's 16; unset, the PC's where the terminal takes them.
+        if (const char* palette = std::getenv("ZENFOLD_PALETTE"); palette && *palette) {
+            if (std::strcmp(palette, "pc") == 0)
+                opt.rgb = term::Terminal::Rgb::on;
+            else if (std::strcmp(palette, "terminal") == 0)
+                opt.rgb = term::Terminal::Rgb::off;
+            else
+                fail(std::string("ZENFOLD_PALETTE is '") + palette + "': use pc or terminal");
+        }
         render::Paper paper;
         if (std::string why; !render::parse_paper(std::getenv("ZENFOLD_PAPER"), &paper, &why))
             fail(why);
