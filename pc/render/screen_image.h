@@ -22,7 +22,6 @@ struct ScreenView {
     bool cursor = false;  // draw the cursor
 };
 
-
 // An ARGB32 image of kScreenWidth x kScreenHeight; nullptr and why when
 // the font is missing.
 cairo_surface_t* render_screen(const ScreenView& view, std::string* why);
