@@ -37,15 +37,13 @@ void put_char(int key) {
 
 void cursor_left() {
     // Standard output may be redirected, and the field's cursor must still
-    // move on the screen: then the backspace goes to the console itself.
+    // move on the screen, so the backspace goes to the console itself. The
+    // host is asked about standard output once all the same, as writing it
+    // there asks, so that a run recorded before replays as it did.
     pc::Regs r;
     r.set_ax(0x4400);
     r.set_bx(1);
     pc::int86(0x21, r);
-    if (!r.carry && (r.dx() & 0x82) == 0x82) {
-        pc::stdout_putc(pc::key::kBackspace);
-        return;
-    }
     r.ah = 0x06;
     r.dl = pc::key::kBackspace;
     pc::int86(0x21, r);
