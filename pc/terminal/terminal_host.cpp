@@ -14,8 +14,8 @@
 
 #include "pc/machine/local_time.h"
 #include "pc/machine/machine.h"
-#include "pc/render/pdf_pages.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/render/pdf_pages.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"
@@ -88,7 +88,11 @@ public:
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
             destination ? destination : "", cwd_,
-            [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
+            [this](const std::vector<std::string>& lines) {
+                const char answer = term_->ask(lines, "ARI");
+                if (!answer) hang_up();
+                return answer;
+            },
             [] { std::exit(1); });
 
         g_live = this;
@@ -117,6 +121,13 @@ public:
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+    }
+
+    void tell(const std::string& line) {
+        if (term_)
+            term_->note(line);
+        else
+            std::fprintf(stderr, "zenfold: %s\n", line.c_str());
     }
 
     int video_mode() override { return mode_; }
@@ -219,6 +230,13 @@ private:
 
 std::unique_ptr<Host> make_terminal_host() {
     return std::make_unique<TerminalHost>();
+}
+
+void term::tell_while_running(const std::string& line) {
+    if (g_live)
+        g_live->tell(line);
+    else
+        std::fprintf(stderr, "zenfold: %s\n", line.c_str());
 }
 
 }  // namespace pc
