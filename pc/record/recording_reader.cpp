@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -53,15 +54,18 @@ public:
         for (const char* end = p + n; p < end;) {
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
             const std::size_t take = (nl ? nl : end) - p;
+            // The version line is known by its first bytes, before the rest
+            // of a line that may never end.
+            if (line_no_ == 0 && pending_.size() < kMagic.size()) {
+                const std::string head =
+                    pending_ + std::string(p, std::min(take, kMagic.size() - pending_.size()));
+                if (kMagic.substr(0, head.size()) != head)
+                    whole("is not a recording (no 'zfrec' line)");
+            }
             if (pending_.size() + take > kMaxLineBytes)
                 fault(line_no_ + 1,
                       "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
             pending_.append(p, take);
-            // The version line is known by its first bytes, before the rest
-            // of a line that may never end.
-            if (line_no_ == 0 &&
-                pending_.compare(0, kMagic.size(), kMagic.substr(0, pending_.size())) != 0)
-                whole("is not a recording (no 'zfrec' line)");
             p += take;
             if (nl) {
                 ++p;
