@@ -1,6 +1,6 @@
 // ZENFOLD_REPLAY in a real terminal: a recording of ZFKDEMO plays at its
 // own pace; a key pauses it and another goes on; Esc stops it and the
-// keyboard is the user's again.
+// keyboard is the user's again. From a FIFO it plays the same.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,6 +83,29 @@ TEST_F(Playback, EscStopsItAndTheKeysAreTheUsers) {
     EXPECT_TRUE(shows("Main Menu"));
     session.keys("d");
     session.wait_for("Directory Access ╞");
+}
+
+// The recording through a FIFO, as from a decompressing pipe: it can be
+// read only once, and it is.
+class PlaybackFromFifo : public Playback {
+protected:
+    void SetUp() override {
+        ZF_SKIP_WITHOUT_TMUX();
+        const std::string fifo = session.file(".fifo");
+        ASSERT_EQ(session.start("mkfifo " + fifo + "\ngzip -c " + *rec_ + " | gunzip -c >" + fifo +
+                                " &\n" + run("ZENFOLD_REPLAY=" + fifo)),
+                  "");
+    }
+};
+
+TEST_F(PlaybackFromFifo, PlaysAsTheFileDoes) {
+    session.wait_for("│ Time: ");
+    session.wait_for("┤ Other Features ├", true, seconds(5));
+    std::this_thread::sleep_for(seconds(1));
+    session.keys("Enter");
+    session.wait_for("┤ Other Features ├", false);
+    session.keys("Escape");
+    session.wait_for("[exit 0]");
 }
 
 }  // namespace
