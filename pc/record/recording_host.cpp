@@ -277,7 +277,7 @@ private:
         ::close(fd_);
         fd_ = -1;
         failed_ = "cannot write the recording " + printable(path_) + ": " + std::strerror(err) +
-                  "; the program went on without recording";
+                  "; recording stopped";
         if (report_) report_(failed_);
     }
 
