@@ -118,12 +118,15 @@ TEST(UntrustedRecording, FilesThatAreNotRecordingsSayWhatTheyAre) {
         {"none.zfrec", "cannot read the recording " + (dir / "none.zfrec").string() +
                            ": No such file or directory"},
         {"sparse.zfrec", "sparse.zfrec is not a recording (no 'zfrec' line)"},
+        // A read that fails is an error, not the end of the file.
+        {"/proc/self/mem",
+         "cannot read the recording /proc/self/mem at line 1: Input/output error"},
     };
     if (::geteuid() != 0) cases.push_back({"locked.zfrec", "locked.zfrec: Permission denied"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         try {
-            pc::record::read_recording((dir / c.file).string());
+            pc::record::read_recording(c.file[0] == '/' ? c.file : (dir / c.file).string());
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
