@@ -23,8 +23,8 @@ public:
     void begin(const char* name);
 
     int number();
-    // A column or left edge: number(), or often one within a field's
-    // width of either end of int, where col + index overflows.
+    // A column or left edge: number(), or often one a few columns from
+    // either end of int, where col + index overflows.
     int column();
     long wide();  // the long arguments: frequencies and durations
     int handle();
