@@ -124,10 +124,7 @@ public:
     }
 
     void tell(const std::string& line) {
-        if (term_)
-            term_->note(line);
-        else
-            std::fprintf(stderr, "zenfold: %s\n", line.c_str());
+        if (term_) term_->note(line);
     }
 
     int video_mode() override { return mode_; }
@@ -233,10 +230,7 @@ std::unique_ptr<Host> make_terminal_host() {
 }
 
 void term::tell_while_running(const std::string& line) {
-    if (g_live)
-        g_live->tell(line);
-    else
-        std::fprintf(stderr, "zenfold: %s\n", line.c_str());
+    if (g_live) g_live->tell(line);
 }
 
 }  // namespace pc

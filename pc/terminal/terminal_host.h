@@ -13,9 +13,9 @@ namespace pc {
 std::unique_ptr<Host> make_terminal_host();
 
 namespace term {
-// One line over the bottom of the screen while the program runs (on
-// stderr when no terminal host is live); the program's next drawing there
-// covers it.
+// One line over the bottom of the screen while the program runs (nothing
+// once the terminal is put back: the caller says it on stderr then); the
+// program's next drawing there covers it.
 void tell_while_running(const std::string& line);
 }  // namespace term
 
