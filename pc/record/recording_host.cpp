@@ -276,8 +276,9 @@ private:
         g_fd = -1;
         ::close(fd_);
         fd_ = -1;
-        failed_ = "cannot write the recording " + printable(path_) + ": " + std::strerror(err) +
-                  "; recording stopped";
+        // The reason first: a long path is cut at the screen's edge.
+        failed_ = std::string("the recording stopped: ") + std::strerror(err) + " writing " +
+                  printable(path_);
         if (report_) report_(failed_);
     }
 

@@ -71,8 +71,7 @@ TEST(RecorderFaults, AReaderThatGoesStopsTheRecordingOnceAndTheProgramGoesOn) {
         [](const std::string& line) { g_reports.push_back(line); }));
     EXPECT_EQ(recordtest::keys_program(), 0);
     ASSERT_EQ(g_reports.size(), 1u);
-    EXPECT_EQ(g_reports[0],
-              "cannot write the recording " + fifo + ": Broken pipe; recording stopped");
+    EXPECT_EQ(g_reports[0], "the recording stopped: Broken pipe writing " + fifo);
     testing::internal::CaptureStderr();
     pc::headless().reset();  // the recorder goes: its line again, once the terminal is back
     zf::internal::reset_library();
