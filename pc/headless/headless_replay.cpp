@@ -158,7 +158,11 @@ std::string Headless::golden(const std::string& recording, int (*program)(), con
                              Golden what) {
     namespace fs = std::filesystem;
     reset();
-    replay(recording, true);
+    try {
+        replay(recording, true);
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what()) + "\n";  // not a recording the test can pass on
+    }
     try {
         program();
     } catch (const ReplayMismatch& e) {

@@ -164,6 +164,13 @@ TEST(UntrustedRecording, AGoldenRunThatCannotWriteFails) {
     const std::string why = h.golden((dir / "r.zfrec").string(), recordtest::keys_program,
                                      (dir / "in-the-way" / "g").string());
     EXPECT_NE(why.find("cannot create the golden directory"), std::string::npos) << why;
+    // A mark that would name a file elsewhere fails the run, from C too.
+    test_support::write_file(dir / "m.zfrec", kHead + "m3\nmark sub/dir\nk27\n");
+    char said[256];
+    EXPECT_EQ(pc_headless_golden((dir / "m.zfrec").c_str(), recordtest::keys_program,
+                                 dir.path().c_str(), said, sizeof said),
+              1);
+    EXPECT_NE(std::string(said).find("m.zfrec:5: a mark's name"), std::string::npos) << said;
 }
 
 }  // namespace
