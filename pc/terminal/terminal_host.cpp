@@ -100,7 +100,11 @@ public:
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
             destination ? destination : "", cwd_,
-            [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
+            [this](const std::vector<std::string>& lines) {
+                const char answer = term_->ask(lines, "ARI");
+                if (!answer) hang_up();
+                return answer;
+            },
             [] { std::exit(1); });
 
         g_live = this;
@@ -133,6 +137,10 @@ public:
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+    }
+
+    void tell(const std::string& line) {
+        if (term_) term_->note(line);
     }
 
     int video_mode() override { return mode_; }
@@ -237,6 +245,10 @@ private:
 
 std::unique_ptr<Host> make_terminal_host() {
     return std::make_unique<TerminalHost>();
+}
+
+void term::tell_while_running(const std::string& line) {
+    if (g_live) g_live->tell(line);
 }
 
 }  // namespace pc
