@@ -110,13 +110,14 @@ public:
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
-        printer_->flush();
+        printer_->end();
         term_->close();
         term_.reset();
         term::remove_signal_handlers();
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+        if (printer_->pages_lost()) term::fail_at_exit();
     }
 
     int video_mode() override { return mode_; }
