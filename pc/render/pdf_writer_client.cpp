@@ -69,6 +69,7 @@ std::string pdf_writer_program() {
 bool PdfWriterClient::open(std::string* why) {
     if (is_open()) return true;
     failed_ = false;
+    failure_.clear();
     const std::string program = pdf_writer_program();
     if (program.empty()) {
         *why = std::string("the PDF writer program ") + kProgram +
@@ -121,8 +122,13 @@ bool PdfWriterClient::open(std::string* why) {
     }
     data_fd_ = data[1], status_fd_ = status[0], writer_ = pid;
     heard_.clear();
+    // A writer that ends before its first word held no pages.
+    const std::string earlier_loss = loss_;
     std::string line;
-    if (!answer(&line, why)) return false;
+    if (!answer(&line, why)) {
+        loss_ = earlier_loss;
+        return false;
+    }
     if (take_answer(line, why)) return true;
     // It refused the file and has ended; nothing was lost.
     failed_ = false;

@@ -196,7 +196,7 @@ void PrinterDevice::flush() {
         if (answer == 'A') {
             discarded_ += static_cast<long>(pending_.size());
             pending_.clear();
-            abort_();
+            if (!ending_) abort_();  // at the end the program is ending already
             return;
         }
         // A destination that cannot even be opened will not take the next
@@ -218,6 +218,7 @@ char PrinterDevice::ask(bool opened, const std::string& why) {
 }
 
 void PrinterDevice::end() {
+    ending_ = true;
     flush();
     if (!pdf_ || !pdf_->is_open()) return;
     // The program is ending: Abort and Ignore both leave the pages.

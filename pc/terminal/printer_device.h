@@ -61,6 +61,7 @@ private:
     int capture_fd_ = -1;  // what the command wrote
     long sent_ = 0, discarded_ = 0;
     bool skipping_job_ = false;  // ignored where it could not be opened: up to the form feed
+    bool ending_ = false;        // in end(): Abort ends nothing more
     std::vector<std::string> failures_;             // command endings worth reporting
     std::string refusal_;                           // why PDF pages were not taken
     std::unique_ptr<render::PdfWriterClient> pdf_;  // a file named *.pdf: printed as pages

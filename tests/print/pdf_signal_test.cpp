@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -247,6 +248,46 @@ TEST(PdfPrinterEnd, AFailedWriteIsRetriedOrGivenUpWithNothingElseLost) {
             EXPECT_EQ(printer.lost_pages(), 1);
             EXPECT_NE(printer.loss().find("not a PDF file"), std::string::npos) << printer.loss();
         }
+    }
+}
+
+// A writer that cannot be started, or dies, is reported with how it ended;
+// pages are counted lost only when it held some.
+TEST(PdfPrinterEnd, AWriterThatIsMissingOrDiesIsReported) {
+    struct Case {
+        const char* name;
+        const char* script;  // empty: no such program
+        bool opens;
+        const char* reason;
+        bool lost;
+    } cases[] = {
+        {"no writer", "", false, "cannot start the PDF writer", false},
+        {"dies at once", "kill -SEGV $$", false,
+         "the PDF writer was ended by signal 11 (Segmentation fault)", false},
+        {"dies holding a page", "echo ready; head -c 1 >/dev/null; kill -KILL $$", true,
+         "the PDF writer was ended by signal 9 (Killed)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir dir;
+        const std::string writer = dir / "writer";
+        if (*c.script) {
+            test_support::write_file(writer, std::string("#!/bin/sh\n") + c.script + "\n");
+            chmod(writer.c_str(), 0755);
+        }
+        setenv("ZENFOLD_PDF_WRITER", writer.c_str(), 1);
+        pc::render::PdfWriterClient printer(dir / "out.pdf", pc::render::Paper::letter);
+        std::string why;
+        const bool opened = printer.open(&why);
+        EXPECT_EQ(opened, c.opens) << why;
+        if (opened) {
+            printer.write("one\f", 4, &why);
+            EXPECT_FALSE(printer.end(&why));
+        }
+        unsetenv("ZENFOLD_PDF_WRITER");
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_EQ(printer.loss().empty(), !c.lost) << printer.loss();
+        EXPECT_FALSE(printer.is_open());
     }
 }
 

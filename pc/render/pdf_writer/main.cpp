@@ -89,8 +89,8 @@ public:
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 // The program has gone without a word: the last page goes
-                // to the file as it is, once.
-                if (!failed_) attempt(true);
+                // to the file as it is, with one more try after a failure.
+                attempt(true);
                 return pages_.unwritten(true) == 0 && given_up_ == 0 ? 0 : 1;
             }
             in.append(buf, static_cast<std::size_t>(n));

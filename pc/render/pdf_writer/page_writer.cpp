@@ -65,6 +65,9 @@ bool PageWriter::write(bool last, std::string* why) {
     else if (ok)
         ok = append_pdf(base_, pages, &doc, why);
     if (!ok) *why = file_.shown() + ": " + *why;
+    // Nothing ends the writer halfway through the rewrite, a time limit
+    // neither: the file is read and the document made.
+    alarm(0);
     ok = ok && file_.replace(doc, why);
     file_.close();
     if (!ok) return false;
