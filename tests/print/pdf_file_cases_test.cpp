@@ -326,24 +326,44 @@ TEST_F(PdfFiles, ANewFileTakesItsModeFromTheUmask) {
 }
 
 // A writer killed while it rewrote the file left what the file held aside:
-// the next one puts it back before it adds its own pages.
+// the next one puts it back before it adds its own pages, whichever name
+// of the file it was kept for; a copy kept for a file that is gone (its
+// inode now another's) is cleared and put nowhere.
 TEST_F(PdfFiles, ACopyLeftAsideByAWriterKilledHalfwayIsPutBack) {
-    const fs::path pdf = dir_ / "out.pdf";
-    make_pdf(pdf, {"one", "two"});
-    const std::string held = print_test::run("cat '" + pdf.string() + "'");
-    test_support::write_file(pdf, held.substr(0, held.size() / 2));  // half rewritten
-    struct stat st {};
-    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
-    fs::create_directory(aside_dir());
-    chmod(aside_dir().c_str(), 0700);
-    const fs::path aside =
-        aside_dir() / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino));
-    test_support::write_file(aside, "zenfold-pdf-aside " + pdf.string() + "\n" + held);
-    std::string why;
-    ASSERT_TRUE(print_page(pdf, &why)) << why;
-    EXPECT_TRUE(checks_out(pdf));
-    EXPECT_EQ(page_words(pdf), (std::vector<std::string>{"one", "two", "ours"}));
-    EXPECT_FALSE(fs::exists(aside));
+    struct Case {
+        const char* name;
+        const char* kept_for;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"kept for the same name", "out.pdf", {"one", "two", "ours"}},
+        {"kept for another name of the file", "other-name.pdf", {"one", "two", "ours"}},
+        {"kept for a file that is gone", "gone.pdf", {"ours"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path pdf = dir_ / "out.pdf";
+        make_pdf(pdf, {"one", "two"});
+        fs::create_hard_link(pdf, dir_ / "other-name.pdf");
+        const std::string held = print_test::run("cat '" + pdf.string() + "'");
+        // Half rewritten; where the file is not ours, empty.
+        test_support::write_file(
+            pdf, c.words.size() > 1 ? held.substr(0, held.size() / 2) : std::string());
+        struct stat st {};
+        ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+        fs::create_directory(aside_dir());
+        chmod(aside_dir().c_str(), 0700);
+        const fs::path aside =
+            aside_dir() / (std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino));
+        test_support::write_file(aside,
+                                 "zenfold-pdf-aside " + (dir_ / c.kept_for).string() + "\n" + held);
+        std::string why;
+        ASSERT_TRUE(print_page(pdf, &why)) << why;
+        EXPECT_TRUE(checks_out(pdf));
+        EXPECT_EQ(page_words(pdf), c.words);
+        EXPECT_TRUE(files_in(aside_dir()).empty());
+        fs::remove(pdf);
+        fs::remove(dir_ / "other-name.pdf");
+    }
 }
 
 // Two printers at once, each adding a page at a time: every page of both

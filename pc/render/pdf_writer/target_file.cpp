@@ -185,12 +185,23 @@ bool TargetFile::put_back_aside(std::string* why) {
     std::string kept;
     const bool read = read_fd(fd, SIZE_MAX, &kept);
     ::close(fd);
-    const std::string mark = kAsideMark + path_ + "\n";
-    if (read && kept.compare(0, mark.size(), mark) == 0) {
+    // The copy names the file it was kept for: this one under another name
+    // (a hard link) too, but not a file that reuses the inode of one gone.
+    const std::size_t nl = kept.find('\n');
+    const std::size_t mark_len = std::strlen(kAsideMark);
+    bool ours = read && nl != std::string::npos && kept.compare(0, mark_len, kAsideMark) == 0;
+    if (ours) {
+        const std::string kept_for = kept.substr(mark_len, nl - mark_len);
+        struct stat st {};
+        ours = kept_for == path_ ||
+               (stat(kept_for.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_);
+    }
+    if (ours) {
         const HoldSignals hold;
-        const std::size_t n = kept.size() - mark.size();
-        if (!write_fd(fd_, kept.data() + mark.size(), n, 0) ||
-            ftruncate(fd_, static_cast<off_t>(n)) != 0 || fsync(fd_) != 0) {
+        const std::size_t n = kept.size() - nl - 1;
+        const char* held = kept.data() + nl + 1;
+        if (!write_fd(fd_, held, n, 0) || ftruncate(fd_, static_cast<off_t>(n)) != 0 ||
+            fsync(fd_) != 0) {
             *why = shown() +
                    ": cannot put back what it held before an earlier writer was "
                    "stopped: " +
@@ -204,8 +215,9 @@ bool TargetFile::put_back_aside(std::string* why) {
 
 bool TargetFile::replace(const std::string& doc, std::string* why) {
     const HoldSignals hold;
+    // Kept for an empty file too: a half-written one would be refused later.
     std::string aside;
-    if (!bytes_.empty()) {
+    {
         std::string what;
         aside = aside_path(&what);
         const std::string fresh = aside + ".new";
