@@ -91,6 +91,8 @@ bool PdfWriterClient::open(std::string* why) {
     posix_spawn_file_actions_adddup2(&files, data[0], 0);
     posix_spawn_file_actions_adddup2(&files, status[1], 1);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    // Nothing else of the program's: a pipe it holds open would not end.
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     // A group of its own: the Ctrl-C or hang-up that ends the program does
