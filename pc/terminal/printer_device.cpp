@@ -253,7 +253,8 @@ std::string PrinterDevice::note() const {
               : names_pdf(target_) ? "was printed as PDF pages to " + target_
                                    : "was appended to " + target_);
     if (discarded_) s += "; " + plural(discarded_) + " could not be printed and were discarded";
-    if (discarded_ && !refusal_.empty()) s += " (" + refusal_ + ")";
+    if (discarded_ && !refusal_.empty() && (!pdf_ || refusal_ != pdf_->loss()))
+        s += " (" + refusal_ + ")";
     if (!pending_.empty())
         s += "; " + plural(static_cast<long>(pending_.size())) + " were not sent";
     s += "\n";

@@ -1,6 +1,8 @@
-// The printer: a file the bytes are appended to, or a command that reads
-// them on its standard input. Failures ask the user what to do, as DOS's
-// critical-error prompt does; nothing is dropped without their word.
+// The printer: a file the bytes are appended to, PDF pages made by the
+// writer program (render::PdfWriterClient) for a name ending in .pdf, or a
+// command that reads them on its standard input. Failures ask the user
+// what to do, as DOS's critical-error prompt does, with the whole reason;
+// nothing is dropped without their word.
 #pragma once
 #include <sys/types.h>
 
