@@ -249,13 +249,7 @@ bool PdfWriterClient::write(const char* data, std::size_t n, std::string* why) {
         *why = failure_;
         return false;
     }
-    // What the writer said meanwhile: a failed write, or its end.
-    for (pollfd p{status_fd_, POLLIN, 0};
-         heard_.find('\n') != std::string::npos || poll(&p, 1, 0) > 0;) {
-        std::string line;
-        if (!answer(&line, why)) return false;
-        if (!take_answer(line, why)) return false;
-    }
+    if (!take_said(why)) return false;
     while (n > 0) {
         const std::size_t part = std::min<std::size_t>(n, proto::kMaxData);
         char head[5] = {proto::kData};
@@ -283,9 +277,22 @@ void PdfWriterClient::give_up() {
 }
 
 bool PdfWriterClient::end(std::string* why) {
+    // A failure the writer reported meanwhile is told first; one already
+    // told is tried again with the last page.
+    if (!failed_ && !take_said(why)) return false;
     std::string line;
     if (!send_command(proto::kEnd, why) || !answer(&line, why)) return false;
     return take_answer(line, why);
+}
+
+// What the writer said without being asked: a failed write, or its end.
+bool PdfWriterClient::take_said(std::string* why) {
+    for (pollfd p{status_fd_, POLLIN, 0};
+         heard_.find('\n') != std::string::npos || poll(&p, 1, 0) > 0;) {
+        std::string line;
+        if (!answer(&line, why) || !take_answer(line, why)) return false;
+    }
+    return true;
 }
 
 void PdfWriterClient::close() {

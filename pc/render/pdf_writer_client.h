@@ -54,6 +54,7 @@ private:
     // silent too long.
     bool answer(std::string* line, std::string* why);
     bool take_answer(const std::string& line, std::string* why);
+    bool take_said(std::string* why);
     void ended(std::string* why, bool unexpected);
 
     std::string path_;

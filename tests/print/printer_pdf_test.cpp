@@ -111,6 +111,8 @@ TEST(PrinterPdf, AFailedPageIsAskedAboutAndToldAtTheEnd) {
         // The line whose printing met the failure goes too, as Ignore does.
         {"ignore while printing", "two\f", false, 'I', {"four"}, true},
         {"retry at the end", "two", true, 'R', {"two"}, false},
+        // The writer may have met the failure before the end or at it.
+        {"retry a finished page at the end", "two\f", true, 'R', {"two"}, false},
         {"abort at the end", "two", true, 'A', {}, true},
     };
     for (const Case& c : cases) {
