@@ -209,6 +209,19 @@ void PrinterDevice::flush() {
     }
 }
 
+void PrinterDevice::check() {
+    std::string why;
+    if (!pdf_ || !pdf_->is_open() || ending_ || pdf_->write(nullptr, 0, &why)) return;
+    while (pdf_->failed()) {
+        const char answer = ask(true, why);
+        if (answer == 'R' && pdf_->retry(&why)) return;
+        if (answer == 'R') continue;
+        pdf_->give_up();
+        refusal_ = why;
+        if (answer == 'A') abort_();
+    }
+}
+
 char PrinterDevice::ask(bool opened, const std::string& why) {
     std::vector<std::string> lines{opened ? "Write fault error writing device PRN"
                                           : "Not ready error writing device PRN"};

@@ -34,6 +34,9 @@ public:
 
     void put(std::uint8_t byte);  // sent at each line or page end
     void flush();
+    // While the program waits for a key: a page the PDF writer could not
+    // write since the last byte is put to the user now.
+    void check();
     // At the program's end, while the prompt can still be shown: flushes,
     // and PDF pages are finished, a failure put to the user.
     void end();

@@ -135,6 +135,7 @@ public:
         if (!term_) return false;
         term_->read_input(0);
         if (term_->hung_up()) hang_up();
+        printer_->check();
         present(false);
         if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
         return term_->key_ready();
@@ -145,6 +146,7 @@ public:
         term_->read_input(0);
         while (!term_->key_ready()) {
             if (term_->hung_up()) hang_up();
+            printer_->check();
             present(true);
             std::fflush(stdout);
             term_->read_input(1000);

@@ -96,24 +96,27 @@ bool pages_in(const std::string& pdf, int pages) {
 }
 
 // A page the writer cannot add (someone has put something else in the file)
-// is asked about when the program prints next, or at its end; Retry once
-// the file can take it loses nothing, Ignore loses that page and says so.
+// is asked about when the program prints next, waits for a key, or ends;
+// Retry once the file can take it loses nothing, Ignore loses that page
+// and says so.
 TEST(PrinterPdf, AFailedPageIsAskedAboutAndToldAtTheEnd) {
     struct Case {
         const char* name;
-        const char* after;  // printed once the file has gone wrong
-        bool at_end;        // the failure is met by end(), not by printing
+        const char* after;                       // printed once the file has gone wrong
+        enum { printing, waiting, ending } met;  // where the failure is met
         char answer;
         std::vector<std::string> words;
         bool lost;
     } cases[] = {
-        {"retry while printing", "two\f", false, 'R', {"two", "three", "four"}, false},
+        {"retry while printing", "two\f", Case::printing, 'R', {"two", "three", "four"}, false},
         // The line whose printing met the failure goes too, as Ignore does.
-        {"ignore while printing", "two\f", false, 'I', {"four"}, true},
-        {"retry at the end", "two", true, 'R', {"two"}, false},
+        {"ignore while printing", "two\f", Case::printing, 'I', {"four"}, true},
+        {"retry while waiting for a key", "two\f", Case::waiting, 'R', {"two"}, false},
+        {"ignore while waiting for a key", "two\f", Case::waiting, 'I', {}, true},
+        {"retry at the end", "two", Case::ending, 'R', {"two"}, false},
         // The writer may have met the failure before the end or at it.
-        {"retry a finished page at the end", "two\f", true, 'R', {"two"}, false},
-        {"abort at the end", "two", true, 'A', {}, true},
+        {"retry a finished page at the end", "two\f", Case::ending, 'R', {"two"}, false},
+        {"abort at the end", "two", Case::ending, 'A', {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,10 +129,11 @@ TEST(PrinterPdf, AFailedPageIsAskedAboutAndToldAtTheEnd) {
         ASSERT_TRUE(pages_in(pdf, 1));
         test_support::write_file(pdf, "notes\n");
         d.print(c.after);
-        if (!c.at_end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            d.print("three\r\n");
-            d.print("four");
+        if (c.met != Case::ending) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (c.met == Case::printing) d.print("three\r\nfour");
+        if (c.met == Case::waiting) {
+            d.printer.check();
+            EXPECT_EQ(d.prompts.size(), 1u);
         }
         d.printer.end();
         const std::string note = d.printer.finish();
