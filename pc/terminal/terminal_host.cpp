@@ -128,7 +128,7 @@ public:
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
-        printer_->flush();
+        printer_->end();
         const ScreenPicture left = screen_picture();
         term_->close(left.cells ? &left : nullptr);
         term_.reset();
@@ -137,6 +137,7 @@ public:
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+        if (printer_->pages_lost()) term::fail_at_exit();
     }
 
     void tell(const std::string& line) {
@@ -158,6 +159,7 @@ public:
         if (!term_) return false;
         term_->read_input(0);
         if (term_->hung_up()) hang_up();
+        printer_->check();
         present(false);
         if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
         return term_->key_ready();
@@ -168,6 +170,7 @@ public:
         term_->read_input(0);
         while (!term_->key_ready()) {
             if (term_->hung_up()) hang_up();
+            printer_->check();
             present(true);
             std::fflush(stdout);
             term_->read_input(1000);
