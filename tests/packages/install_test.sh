@@ -32,10 +32,13 @@ packages="$runtime $dev $programs"
 # shellcheck disable=SC2086
 debug="$(deb libzenfold0-dbgsym) $(deb zenfold-programs-dbgsym)"
 
-# lintian: no error and no warning (overrides in debian/ say why).
+# lintian: no error and no warning in the packages or the source package
+# (overrides in debian/ say why).
 if command -v lintian >/dev/null; then
+    set -- "$debs"/zenfold_*.dsc
+    [ -f "$1" ] || fail "no source package"
     # shellcheck disable=SC2086
-    lintian --fail-on error,warning $packages $debug >"$work/lintian" 2>&1 ||
+    lintian --fail-on error,warning "$1" $packages $debug >"$work/lintian" 2>&1 ||
         fail "lintian: $(grep -v '^running with root' "$work/lintian")"
 else
     echo "install_test: no lintian here, its check is left out" >&2
