@@ -37,7 +37,12 @@ bool page_show(const ScreenPicture& p) {
     static std::array<std::uint8_t, kScreenBytes> last_cells;
     static ScreenPicture last;
     static bool shown = false;
-    const bool same = shown && std::memcmp(last_cells.data(), p.cells, kScreenBytes) == 0 &&
+    // The page may switch to the monochrome display while a colour program
+    // runs: its colours then show as that display would show them.
+    const bool mono = p.mode != 7 && page_wants_mono();
+    static bool last_mono = false;
+    const bool same = shown && mono == last_mono &&
+                      std::memcmp(last_cells.data(), p.cells, kScreenBytes) == 0 &&
                       p.mode == last.mode && p.video_on == last.video_on && p.blink == last.blink &&
                       p.cursor_row == last.cursor_row && p.cursor_col == last.cursor_col &&
                       p.cursor.visible == last.cursor.visible && p.cursor.top == last.cursor.top &&
@@ -45,12 +50,15 @@ bool page_show(const ScreenPicture& p) {
     if (same) return false;
     std::memcpy(last_cells.data(), p.cells, kScreenBytes);
     last = p;
+    last_mono = mono;
     shown = true;
+    const int mode = mono ? 7 : p.mode;
+    const auto attribute = [mono](std::uint8_t a) { return mono ? monochrome_attribute(a) : a; };
     // Each cell's look as the machine decides it, so that the page holds no
     // rules of its own: foreground, background, underline, blink.
     static std::uint8_t looks[kScreenRows * kScreenColumns * 4];
     for (int i = 0; i < kScreenRows * kScreenColumns; ++i) {
-        const CellLook l = cell_look(p.mode, p.cells[i * 2 + 1], p.blink);
+        const CellLook l = cell_look(mode, attribute(p.cells[i * 2 + 1]), p.blink);
         looks[i * 4] = l.fg;
         looks[i * 4 + 1] = l.bg;
         looks[i * 4 + 2] = l.underline;
@@ -62,7 +70,7 @@ bool page_show(const ScreenPicture& p) {
         on_screen ? p.cells[(p.cursor_row * kScreenColumns + p.cursor_col) * 2 + 1] : 0x07;
     zf_page_show(p.cells, looks, p.mode, p.video_on, p.cursor_row, p.cursor_col,
                  p.cursor.visible && on_screen, p.cursor.top, p.cursor.bottom, p.cursor.lines,
-                 cell_look(p.mode, under, false).fg);
+                 cell_look(mode, attribute(under), false).fg);
     return true;
 }
 

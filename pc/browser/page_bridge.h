@@ -1,4 +1,4 @@
-// The calls between the browser host and its page (web/zenfold-page.js),
+// The calls between the browser host and its page (web/page.js),
 // which keeps the JavaScript side of each under Module.zenfold.
 #pragma once
 #include <cstdint>
@@ -10,7 +10,8 @@ namespace pc::web {
 
 // Milliseconds of the page's monotonic clock.
 double page_now_ms();
-// Whether the page asked for the monochrome display.
+// Whether the page asks for the monochrome display (it may change while a
+// program runs).
 bool page_wants_mono();
 // The screen to draw: the page keeps a copy and draws from it, blinking
 // included, until the next one. A picture the same as the last one shown

@@ -12,12 +12,16 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # Declarations only: comment lines start with "/*", " *" or "//".
-grep -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sort -u >"$tmp/c"
+grep -h -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" "$inc/version.h.in" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sort -u >"$tmp/c"
 for h in "$inc"/*.h; do
     case $h in */c.h | */compat.h | */maker.h | */zenfold.h) continue ;; esac
     grep '^[a-z].*[a-z0-9_]*(' "$h" | grep -v '^ *//' |
         sed 's/(.*//; s/.*[ *]//' >>"$tmp/cxx.raw"
 done
+# The version header is generated from its .in; its C++ routine is the
+# one without the zf_ prefix.
+grep '^[a-z].*[a-z0-9_]*(' "$inc/version.h.in" | sed 's/(.*//; s/.*[ *]//' | grep -v '^zf_' \
+    >>"$tmp/cxx.raw"
 grep -v "^$" "$tmp/cxx.raw" | sort -u >"$tmp/cxx"
 grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*(' | tr -d '(' |
     sort -u >"$tmp/headless"

@@ -26,11 +26,11 @@ deb() {
     echo "$1"
 }
 runtime=$(deb libzenfold0)
+kit=$(deb libzenfold-headless0)
 dev=$(deb libzenfold-dev)
 programs=$(deb zenfold-programs)
-packages="$runtime $dev $programs"
-# shellcheck disable=SC2086
-debug="$(deb libzenfold0-dbgsym) $(deb zenfold-programs-dbgsym)"
+packages="$runtime $kit $dev $programs"
+debug="$(deb libzenfold0-dbgsym) $(deb libzenfold-headless0-dbgsym) $(deb zenfold-programs-dbgsym)"
 
 # lintian: no error and no warning in the packages or the source package
 # (overrides in debian/ say why).
@@ -52,13 +52,22 @@ holds() {
 lacks() {
     if contents "$1" | grep -q -x "./$2"; then fail "$(basename "$1") holds /$2"; fi
 }
-for name in libzenfold libzenfold_demo; do
-    holds "$runtime" "$lib/$name.so.0"
-    lacks "$runtime" "$lib/$name.so"
+for name in libzenfold libzenfold-headless; do
+    package=$runtime
+    [ $name = libzenfold-headless ] && package=$kit
+    holds "$package" "$lib/$name.so.0"
+    lacks "$package" "$lib/$name.so"
     holds "$dev" "$lib/$name.so"
     holds "$dev" "$lib/$name.a"
 done
+lacks "$runtime" "$lib/libzenfold-headless.so.0"
+# The demonstration's copy of the library is linked into zfkdemo alone.
+for package in $packages; do
+    contents "$package" | grep -q 'libzenfold_demo' && fail "$(basename "$package") holds libzenfold_demo"
+done
 holds "$dev" "$lib/pkgconfig/zenfold.pc"
+holds "$dev" "$lib/pkgconfig/zenfold-headless.pc"
+holds "$dev" usr/include/zenfold/version.h
 holds "$dev" "$lib/cmake/zenfold/zenfoldConfig.cmake"
 holds "$dev" usr/include/zenfold/c.h
 lacks "$dev" usr/include/zenfold/maker.h
@@ -93,6 +102,7 @@ depends() {
 version=$(dpkg-deb -f "$runtime" Version)
 depends "$programs" libzenfold0
 depends "$dev" "libzenfold0 \(= $version\)"
+depends "$dev" "libzenfold-headless0 \(= $version\)"
 for package in libc6 libstdc\\+\\+6 libncursesw6; do
     depends "$runtime" "$package"
 done
@@ -117,13 +127,17 @@ for package in $packages; do dpkg -x "$package" "$root"; done
 export PKG_CONFIG_LIBDIR="$root/$lib/pkgconfig" PKG_CONFIG_SYSROOT_DIR="$root"
 export PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 PKG_CONFIG_ALLOW_SYSTEM_LIBS=1
 export LD_LIBRARY_PATH="$root/$lib"
-cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags --libs zenfold) \
+# Tests on the headless kit, a program on the runtime.
+cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags --libs zenfold-headless) \
     -o "$work/probe_c"
 "$work/probe_c"
-readelf -d "$work/probe_c" | grep -q 'NEEDED.*\[libzenfold.so.0\]' || fail "probe_c: no libzenfold.so.0"
-c++ -std=c++20 "$source/tests/consumer/app/main.cpp" $(pkg-config --cflags --libs zenfold) \
+readelf -d "$work/probe_c" | grep -q 'NEEDED.*\[libzenfold-headless.so.0\]' ||
+    fail "probe_c: no libzenfold-headless.so.0"
+c++ -std=c++20 "$source/tests/consumer/app/main.cpp" $(pkg-config --cflags --libs zenfold-headless) \
     -o "$work/probe_cxx"
 "$work/probe_cxx"
+cc -std=c99 "$source/examples/c_tour.c" $(pkg-config --cflags --libs zenfold) -o "$work/tour_c"
+readelf -d "$work/tour_c" | grep -q 'NEEDED.*\[libzenfold.so.0\]' || fail "tour_c: no libzenfold.so.0"
 # CMake finds the package by its prefix and what the archives need where
 # the system keeps it, as on a machine with the packages installed.
 cmake_() { env -u PKG_CONFIG_LIBDIR -u PKG_CONFIG_SYSROOT_DIR cmake "$@"; }
@@ -179,8 +193,8 @@ for program in zfkdemo zfkorder tolven grent; do
         fail "$program has a run path"
     fi
 done
-ldd "$root/usr/bin/zfkdemo" | grep -q "libzenfold_demo.so.0 => $root/$lib/" ||
-    fail "zfkdemo does not load the packaged library: $(ldd "$root/usr/bin/zfkdemo")"
+ldd "$root/usr/bin/zfkorder" | grep -q "libzenfold.so.0 => $root/$lib/" ||
+    fail "zfkorder does not load the packaged library: $(ldd "$root/usr/bin/zfkorder")"
 printf 'int main(void) { return (1); }\n' >"$work/probe.c"
 "$root/usr/bin/tolven" "$work/probe.c" >/dev/null
 "$root/usr/bin/grent" "$work/probe.c" "$work/probe.txt" >/dev/null

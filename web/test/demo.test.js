@@ -35,7 +35,8 @@ describe("ZFKDEMO in the browser", () => {
   test("a menu option by its letter and by the arrows, and Esc back", async () => {
     const page = await openProgram(env, "", "Main Menu");
     await press(page, "d");
-    await waitForText(page, "Directory Access");
+    // The option's name is on the main menu too: wait for its screen.
+    await waitForText(page, "directory routines find files");
     await press(page, "Enter");
     await waitForText(page, "README.TXT");
     const listing = await screenText(page);

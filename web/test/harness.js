@@ -39,15 +39,17 @@ export async function startBrowser() {
   };
 }
 
-// A program's page, its screen focused once the program has drawn.
-export async function openProgram(env, page_path = "", waitText = null) {
+// A program's page, its screen focused once the program has drawn;
+// `viewport` as puppeteer's setViewport takes it.
+export async function openProgram(env, page_path = "", waitText = null, { viewport } = {}) {
   const page = await env.browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(e));
+  if (viewport) await page.setViewport(viewport);
   await page.goto(env.base + page_path);
   await page.waitForFunction(() => window.zenfold && window.zenfold.frames > 0, { timeout: 20000 });
   if (waitText) await waitForText(page, waitText);
-  await page.focus("#screen");
+  if (!viewport?.hasTouch) await page.focus("#screen");
   page.errors = errors;
   return page;
 }

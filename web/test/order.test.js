@@ -19,8 +19,8 @@ function withoutDate(page) {
   return page.slice(0, at) + page.slice(page.indexOf("\n", at + 1));
 }
 
-test("a whole order by keys prints the terminal host's order form", async () => {
-  const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
+// A whole order by keys, to the program's end.
+async function order(page) {
   const step = async (text, ...keys) => {
     await waitForText(page, text);
     await press(page, ...keys);
@@ -46,12 +46,20 @@ test("a whole order by keys prints the terminal host's order form", async () => 
     throw new Error(`${e.message}; the screen:\n${await page.evaluate(() => window.zenfold.screenText())}`);
   });
   assert.equal(await page.evaluate(() => window.zenfold.status), 0);
+}
+
+test("a whole order by keys prints the terminal host's order form", async () => {
+  const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
+  await order(page);
 
   const bytes = Buffer.from(await page.evaluate(() => window.zenfold.printedBytes()));
   const expected = readFileSync(join(repo, "tests/order/fixtures/order_tmux.prn"));
   assert.equal(withoutDate(bytes.toString("latin1")), withoutDate(expected.toString("latin1")));
 
-  // The page beside the screen: 66 lines of 80 columns, the order on it.
+  // At this window's size the page went below the screen, and the end says so.
+  assert.match(await page.$eval("#status", (e) => e.textContent), /printed pages are below the screen/);
+
+  // The page: 66 lines of 80 columns, the order on it.
   const sheets = await page.$$eval("#pages .page", (els) => els.map((e) => e.textContent));
   assert.equal(sheets.length, 1);
   const lines = sheets[0].split("\n").slice(0, -1);
@@ -68,5 +76,29 @@ test("a whole order by keys prints the terminal host's order form", async () => 
   assert.equal((pdf.match(/\/Type\s*\/Page\b/g) || []).length, 1);
   assert.match(pdf, /\/MediaBox\s*\[0 0 612 792\]/);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("every run's printed pages stay for the session, across restarts and reloads, until Clear", async () => {
+  const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
+  const sheets = () => page.$$eval("#pages .page", (els) => els.length);
+  await order(page);
+  assert.equal(await sheets(), 1);
+  await page.click("#status button");
+  await waitForText(page, "-- Hit a Key --");
+  assert.equal(await sheets(), 1, "a restart keeps the first run's page");
+  await order(page);
+  assert.equal(await sheets(), 2, "the second run's page comes after the first");
+  assert.deepEqual(await page.$$eval("#pages .run", (els) => els.map((e) => e.textContent.split(",")[0])),
+    ["Run 1", "Run 2"]);
+  assert.equal((await page.evaluate(() => window.zenfold.printedText())).split("\f").length, 2);
+  await page.reload();
+  await waitForText(page, "-- Hit a Key --");
+  assert.equal(await sheets(), 2, "a reload keeps them");
+  await page.click("#clear");
+  assert.equal(await sheets(), 0);
+  await page.reload();
+  await waitForText(page, "-- Hit a Key --");
+  assert.equal(await sheets(), 0, "Clear is kept too");
   await page.close();
 });

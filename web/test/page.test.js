@@ -65,3 +65,35 @@ test("the Sound button mutes the speaker and sounds it again", async () => {
   await page.waitForFunction(() => window.zenfold.measuredHz() > 0, { timeout: 3000 });
   await page.close();
 });
+
+test("Monochrome switches the display from the next frame, with no reload and nothing typed lost", async () => {
+  const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
+  await press(page, "Enter");
+  await waitForText(page, "ESC when Done");
+  await press(page, "Nell Farrow");
+  await waitForText(page, "Nell Farrow");
+  await page.evaluate(() => (window.__same = true));
+  const shades = () => page.evaluate(() => {
+    const looks = window.zenfold.looks(), seen = new Set();
+    for (let i = 0; i < looks.length; i += 4) seen.add(looks[i]).add(looks[i + 1]);
+    return [...seen].sort((a, b) => a - b);
+  });
+  assert.ok((await shades()).some((c) => ![0, 7, 15].includes(c)), "colours before");
+  await page.click("#mono");
+  await page.waitForFunction(() => {
+    const looks = window.zenfold.looks();
+    return looks.every((c, i) => i % 4 > 1 || [0, 7, 15].includes(c));
+  }, { timeout: 3000 });
+  assert.equal(await page.evaluate(() => window.__same), true, "the page was not reloaded");
+  assert.match(await screenText(page), /Nell Farrow/);
+  assert.match(await page.evaluate(() => location.search), /mono=1/);
+  // Typing goes on where it was; the next run starts on the monochrome display.
+  await press(page, "Enter", "Analyst");
+  await waitForText(page, "Analyst");
+  await page.click("#mono");
+  await page.waitForFunction(() => window.zenfold.looks().some((c, i) => i % 4 < 2 && ![0, 7, 15].includes(c)));
+  await page.click("#mono");
+  await page.evaluate(() => window.zenfold.restart());
+  await page.waitForFunction(() => window.zenfold.mode() === 7, { timeout: 5000 });
+  await page.close();
+});
