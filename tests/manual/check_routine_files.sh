@@ -19,6 +19,7 @@ findname capi static inline in c.h: there is no call to wrap
 findname fuzz it reads the block that the fuzzer's dirfirst and dirnext calls check
 vwprintf cxx C only: C++ formats with vsnprintf and writes with zf::wputs
 vlprintf cxx C only: C++ formats with vsnprintf and prints with zf::lputs
+version compat a macro named version would rename every identifier of that name
 EOF
 
 # The C routines: c.h's and those of the headers the build generates from
