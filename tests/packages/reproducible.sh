@@ -33,9 +33,11 @@ done
 [ "$(ls "$second"/*.deb | wc -l)" -eq "$(ls "$first"/*.deb | wc -l)" ] ||
     fail "the builds made different packages: $(cd "$first" && ls ./*.deb) / $(cd "$second" && ls ./*.deb)"
 if [ -n "$different" ]; then
-    for name in $different; do
-        command -v diffoscope >/dev/null && diffoscope "$first/$name" "$second/$name" >&2
-    done
+    if command -v diffoscope >/dev/null; then
+        for name in $different; do
+            diffoscope "$first/$name" "$second/$name" >&2 || true
+        done
+    fi
     fail "two builds differ in$different"
 fi
 echo "reproducible: two builds gave the same $(ls "$first"/*.deb | wc -l) packages"
