@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "pc/render/pdf_printer.h"
 #include "pc/machine/sigpipe_guard.h"
+#include "pc/render/pdf_printer.h"
 
 namespace pc::term {
 namespace {

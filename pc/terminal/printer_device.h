@@ -39,7 +39,6 @@ public:
     std::string note() const;
 
     const std::string& destination() const { return target_; }
-    bool is_command() const { return command_; }
 
 private:
     bool open_destination(std::string* why);

@@ -14,8 +14,9 @@
 
 #include "pc/machine/local_time.h"
 #include "pc/machine/machine.h"
-#include "pc/render/pdf_pages.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/render/pdf_pages.h"
+#include "pc/terminal/output_capture.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"
@@ -69,6 +70,16 @@ public:
                    : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
                                                  : term::Terminal::Utf8::probe;
         // Every setting is checked before the terminal is touched.
+        // ZENFOLD_PALETTE=pc draws the PC's colours in 24-bit colour, terminal
+        // the terminal's 16; unset, the PC's where the terminal takes them.
+        if (const char* palette = std::getenv("ZENFOLD_PALETTE"); palette && *palette) {
+            if (std::strcmp(palette, "pc") == 0)
+                opt.rgb = term::Terminal::Rgb::on;
+            else if (std::strcmp(palette, "terminal") == 0)
+                opt.rgb = term::Terminal::Rgb::off;
+            else
+                fail(std::string("ZENFOLD_PALETTE is '") + palette + "': use pc or terminal");
+        }
         render::Paper paper;
         if (std::string why; !render::parse_paper(std::getenv("ZENFOLD_PAPER"), &paper, &why))
             fail(why);
@@ -84,6 +95,7 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
+        captured_.start(stdout_console_, stderr_tty_);
 
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
@@ -105,15 +117,19 @@ public:
         if (tty_fd_ >= 0) ::close(tty_fd_);
     }
 
-    // Puts the terminal back, then says where the printer's output went.
+    // Puts the terminal back with what the program left on the screen
+    // below the shell's lines, shows what came to standard output and
+    // error meanwhile, then says where the printer's output went.
     void shutdown() {
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
         printer_->flush();
-        term_->close();
+        const ScreenPicture left = screen_picture();
+        term_->close(left.cells ? &left : nullptr);
         term_.reset();
         term::remove_signal_handlers();
+        captured_.finish();
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
@@ -206,10 +222,12 @@ private:
     int tty_fd_ = -1;
     // Asked once: the C library's standard output is one byte a call.
     bool stdout_console_ = isatty(1) == 1;
+    bool stderr_tty_ = isatty(2) == 1;
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;
     std::unique_ptr<term::PrinterDevice> printer_;
     std::unique_ptr<term::SpeakerOutput> audio_;
+    term::OutputCapture captured_;
     std::int64_t last_frame_us_ = -kFrameUs;
     std::int64_t last_bell_us_ = -kBellGapUs;
     long sounding_ = 0;

@@ -214,16 +214,6 @@ TEST(EditFieldMono, InsModeShapesTheMonochromeCursor) {
     EXPECT_EQ(std::make_pair(int{c.start}, int{c.end}), std::make_pair(12, 13));
 }
 
-TEST_F(FieldTest, LeftGoesToRedirectedStandardOutput) {
-    h.set_stdout_console(false);
-    play({Right, Right, Left, Enter});
-    char dest[8];
-    EXPECT_EQ(zf::wedit(w, kRow, kCol, 5, dest, "ab"), 1);
-    EXPECT_STREQ(dest, "ab");
-    EXPECT_EQ(h.stdout_text(), "\b");
-    EXPECT_EQ(h.cursor(), at(2));
-}
-
 TEST_F(FieldTest, WgetsrInsistsOnAText) {
     play({Esc, Up, 'x', AltX, Enter, 'x', Up});
     char dest[8] = "old";

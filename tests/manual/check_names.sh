@@ -67,5 +67,17 @@ done | sort -u | grep '^\(zf_\|zenfold\|zfkdemo\.\|zfkorder\.\|tolven\.\|grent\.
     done >"$tmp/out"
 report "cross references to pages that do not exist" "$tmp/out"
 
+# zenfold(7)'s ROUTINES index lists every routine of section 3 with its
+# page, and no other.
+for page in "$man"/*.3; do
+    file=$(basename "$page" .3)
+    sed -n '/^\.Nd /q; s/^\.Nm \([^ ]*\).*/\1/p' "$page" | sed "s/\$/ $file/"
+done | sort >"$tmp/index_want"
+sed -n '/^\.Sh ROUTINES/,/^\.El/ s/^\.It Fn \([^ ]*\) Ta Xr \([^ ]*\) 3$/\1 \2/p' \
+    "$man/zenfold.7" | sort >"$tmp/index_has"
+diff "$tmp/index_want" "$tmp/index_has" | sed -n 's/^</missing:/p; s/^>/wrong:/p' >"$tmp/out" || true
+report "zenfold(7)'s ROUTINES index against the pages (missing: what to add, wrong: what to take out)" \
+    "$tmp/out"
+
 [ $status -eq 0 ] && echo "manual names: $(wc -l <"$tmp/c") C routines, $(wc -l <"$tmp/cxx") C++ routines, all on their pages"
 exit $status
