@@ -50,7 +50,8 @@ void Terminal::Impl::abandon(const termios* shell, int in_fd) {
 std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error) {
     const char* type = opt.type ? opt.type : std::getenv("TERM");
     if (!type || !*type) {
-        *error = "TERM is not set, so the terminal cannot be used";
+        *error = type ? "TERM is set but empty, so the terminal cannot be used"
+                      : "TERM is not set, so the terminal cannot be used";
         return nullptr;
     }
     termios shell{};

@@ -78,7 +78,11 @@ public:
     void beep();
     // Shows `lines` over the bottom of the screen and waits for one of the
     // keys in `choices` (compared case-blind); returns it in upper case.
+    // Returns 0 when the terminal has gone (no answer will ever come).
     char ask(const std::vector<std::string>& lines, std::string_view choices);
+    // Shows `line` over the bottom line of the screen, at once and without
+    // waiting; the program's next drawing there covers it.
+    void note(const std::string& line);
 
     // Ends the session now (also done by the destructor). With `left`, the
     // rows of that picture which show anything are then written to the

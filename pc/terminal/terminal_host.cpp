@@ -100,7 +100,11 @@ public:
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
             destination ? destination : "", cwd_,
-            [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
+            [this](const std::vector<std::string>& lines) {
+                const char answer = term_->ask(lines, "ARI");
+                if (!answer) hang_up();
+                return answer;
+            },
             [] { std::exit(1); });
 
         g_live = this;
@@ -124,7 +128,7 @@ public:
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
-        printer_->flush();
+        printer_->end();
         const ScreenPicture left = screen_picture();
         term_->close(left.cells ? &left : nullptr);
         term_.reset();
@@ -133,6 +137,11 @@ public:
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+        if (printer_->pages_lost()) term::fail_at_exit();
+    }
+
+    void tell(const std::string& line) {
+        if (term_) term_->note(line);
     }
 
     int video_mode() override { return mode_; }
@@ -150,6 +159,7 @@ public:
         if (!term_) return false;
         term_->read_input(0);
         if (term_->hung_up()) hang_up();
+        printer_->check();
         present(false);
         if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
         return term_->key_ready();
@@ -160,6 +170,7 @@ public:
         term_->read_input(0);
         while (!term_->key_ready()) {
             if (term_->hung_up()) hang_up();
+            printer_->check();
             present(true);
             std::fflush(stdout);
             term_->read_input(1000);
@@ -237,6 +248,10 @@ private:
 
 std::unique_ptr<Host> make_terminal_host() {
     return std::make_unique<TerminalHost>();
+}
+
+void term::tell_while_running(const std::string& line) {
+    if (g_live) g_live->tell(line);
 }
 
 }  // namespace pc

@@ -18,15 +18,6 @@ libdir=$(cd "$prefix" && find . -name 'libzenfold.so.0' -printf '%h\n')
 libdir=$prefix/${libdir#./}
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
 
-# Until the PDF printer runs as a program of its own and WAV capture
-# loads libsndfile when it starts, the runtime links them itself: then
-# this check cannot hold yet and says so (exit 77: skipped).
-if readelf -d "$libdir/libzenfold.so.0" | grep -q -E 'NEEDED.*\[lib(cairo|qpdf|sndfile)'; then
-    echo "skipped: libzenfold.so.0 still links the PDF printer's or WAV capture's libraries:"
-    readelf -d "$libdir/libzenfold.so.0" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/  \1/p'
-    exit 77
-fi
-
 cat >"$work/hello.c" <<'C'
 #include <zenfold/c.h>
 

@@ -103,16 +103,16 @@ version=$(dpkg-deb -f "$runtime" Version)
 depends "$programs" libzenfold0
 depends "$dev" "libzenfold0 \(= $version\)"
 depends "$dev" "libzenfold-headless0 \(= $version\)"
-for package in libc6 libstdc\\+\\+6 libncursesw6; do
+# cairo and qpdf for the PDF writer program, which the package holds.
+for package in libc6 libstdc\\+\\+6 libncursesw6 libcairo2 libqpdf29; do
     depends "$runtime" "$package"
 done
-# SDL is loaded when a tone first plays, and the bell stands in without it:
-# recommended. libsndfile, for WAV files, is recommended where it is loaded
-# when first needed, and a dependency where the library links it.
-dpkg-deb -f "$runtime" Recommends | grep -q libsdl2-2.0-0 ||
-    fail "libzenfold0 does not recommend libsdl2-2.0-0"
-dpkg-deb -f "$runtime" Depends Recommends | grep -q libsndfile1 ||
-    fail "libzenfold0 neither depends on libsndfile1 nor recommends it"
+# SDL is loaded when a tone first plays, and the bell stands in without it;
+# libsndfile when a WAV file is first written.
+for package in libsdl2-2.0-0 libsndfile1; do
+    dpkg-deb -f "$runtime" Recommends | grep -q "$package" ||
+        fail "libzenfold0 does not recommend $package"
+done
 
 # apt-get can install the packages with what they depend on.
 if command -v apt-get >/dev/null; then
@@ -203,15 +203,12 @@ printf 'int main(void) { return (1); }\n' >"$work/probe.c"
 "$root/usr/bin/tolven" "$work/probe.c" >/dev/null
 "$root/usr/bin/grent" "$work/probe.c" "$work/probe.txt" >/dev/null
 grep -q '^int main' "$work/probe.txt" || fail "grent copied nothing"
-# The PDF writer program the library runs for a printer named *.pdf, where
-# the sources build one: one page through it as the library sends it (a
-# data message, then the end).
-if grep -q 'add_executable(zenfold-pdf-writer' "$source/pc/render/CMakeLists.txt"; then
-    writer=$root/$lib/zenfold/zenfold-pdf-writer
-    [ -x "$writer" ] || fail "libzenfold0 holds no $writer"
-    printf 'D\005\000\000\000page\014E' | "$writer" "$work/printed.pdf" >"$work/writer.out" ||
-        fail "the PDF writer failed: $(cat "$work/writer.out")"
-    grep -q '^done 1 0$' "$work/writer.out" || fail "the PDF writer said: $(cat "$work/writer.out")"
-    head -c 5 "$work/printed.pdf" | grep -q '^%PDF-' || fail "the PDF writer wrote no PDF"
-fi
+# The PDF writer program the library runs for a printer named *.pdf: one
+# page through it as the library sends it (a data message, then the end).
+writer=$root/$lib/zenfold/zenfold-pdf-writer
+[ -x "$writer" ] || fail "libzenfold0 holds no $writer"
+printf 'D\005\000\000\000page\014E' | "$writer" "$work/printed.pdf" >"$work/writer.out" ||
+    fail "the PDF writer failed: $(cat "$work/writer.out")"
+grep -q '^done 1 0$' "$work/writer.out" || fail "the PDF writer said: $(cat "$work/writer.out")"
+head -c 5 "$work/printed.pdf" | grep -q '^%PDF-' || fail "the PDF writer wrote no PDF"
 echo "packages install test passed"
