@@ -102,8 +102,11 @@ public:
             destination ? destination : "", cwd_,
             [this](const std::vector<std::string>& lines) {
                 const char answer = term_->ask(lines, "ARI");
-                if (!answer) hang_up();
-                return answer;
+                // While the program ends (an exit handler may be running)
+                // a lost terminal is answered Ignore: exit() a second time
+                // is undefined.
+                if (!answer && !ending_) hang_up();
+                return answer ? answer : 'I';
             },
             [] { std::exit(1); });
 
@@ -128,6 +131,7 @@ public:
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
+        ending_ = true;
         printer_->end();
         const ScreenPicture left = screen_picture();
         term_->close(left.cells ? &left : nullptr);
@@ -231,6 +235,7 @@ private:
     std::chrono::system_clock::time_point real_start_;
     std::string cwd_;
     int tty_fd_ = -1;
+    bool ending_ = false;
     // Asked once: the C library's standard output is one byte a call.
     bool stdout_console_ = isatty(1) == 1;
     bool stderr_tty_ = isatty(2) == 1;
