@@ -3,6 +3,7 @@
 
 #include "pc/headless/headless_host.h"
 #include "pc/machine/heap.h"
+#include "pc/machine/key_table.h"
 #include "pc/machine/machine.h"
 #include "zenfold/pc/cp437.h"
 #include "zenfold/pc/text_screen.h"
@@ -34,6 +35,15 @@ void Headless::scan(int scancode) {
 
 void Headless::text(std::string_view s) {
     for (unsigned char c : s) active().push(c);
+}
+
+void Headless::keystroke(int word) {
+    const auto w = static_cast<std::uint16_t>(word);
+    for (int b : console_bytes(w)) active().push(b, w);
+}
+
+void Headless::shift(int state) {
+    active().shift = static_cast<std::uint16_t>(state);
 }
 
 void Headless::wait(int ms) {

@@ -55,6 +55,14 @@ void pc_headless_scan(int scancode) {
     guarded([&](pc::Headless& h) { h.scan(scancode); });
 }
 
+void pc_headless_keystroke(int word) {
+    guarded([&](pc::Headless& h) { h.keystroke(word); });
+}
+
+void pc_headless_shift(int state) {
+    guarded([&](pc::Headless& h) { h.shift(state); });
+}
+
 void pc_headless_text(const char* s) {
     guarded([&](pc::Headless& h) { h.text(s); });
 }

@@ -75,6 +75,7 @@ int HeadlessHost::read_key() {
     const std::int64_t arrival = last_read + keys.front().delay_us;
     if (now < arrival) now = arrival;
     const int b = keys.front().byte;
+    last_word = keys.front().word;
     keys.pop_front();
     last_read = now;
     return b;
@@ -94,8 +95,8 @@ void HeadlessHost::present() {
     if (keeping_frames || cast) presented();
 }
 
-void HeadlessHost::push(int byte) {
-    keys.push_back({byte & 0xFF, pending_wait});
+void HeadlessHost::push(int byte, std::uint16_t word) {
+    keys.push_back({byte & 0xFF, pending_wait, word});
     pending_wait = 0;
 }
 

@@ -40,14 +40,20 @@ public:
         bells += byte == 7;
     }
     void speaker_event(const audio::SpeakerEvent& e) override;
+    std::uint16_t key_word() override { return last_word; }
+    std::uint16_t shift_state() override { return shift; }
 
-    // Queues a key byte, arriving `pending_wait` after the key before it.
-    void push(int byte);
+    // Queues a key byte, arriving `pending_wait` after the key before it;
+    // `word` is the keystroke it belongs to, 0 when not told.
+    void push(int byte, std::uint16_t word = 0);
 
     struct ScriptKey {
         int byte;
         std::int64_t delay_us;
+        std::uint16_t word = 0;
     };
+    std::uint16_t last_word = 0;  // the keystroke of the byte read last
+    std::uint16_t shift = 0;      // INT 16h 12h's shift state
     std::deque<ScriptKey> keys;
     std::int64_t pending_wait = 0;
     std::int64_t now = 0;        // program time, microseconds

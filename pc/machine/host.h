@@ -28,6 +28,14 @@ public:
     virtual bool key_waiting() = 0;
     // The next key byte; blocks (presenting first) until there is one.
     virtual int read_key() = 0;
+    // The keystroke (scan code << 8 | character, as INT 16h function 10h
+    // gives it) of the key whose bytes were read last; 0 where the host
+    // cannot tell, and the key table's usual key stands for the bytes.
+    virtual std::uint16_t key_word() { return 0; }
+    // The shift keys and locks as INT 16h function 12h gives them: AL the
+    // flags of 40:17h (Insert's bit 7 aside, which the keyboard keeps), AH
+    // which Ctrl and Alt and which locks are held down. 0 where unknown.
+    virtual std::uint16_t shift_state() { return 0; }
 };
 
 // The display the adapter drives.

@@ -15,6 +15,9 @@ void detail::int86_other(int number, Regs& r) {
         case 0x05:
             bios_print_screen();
             break;
+        case 0x16:
+            bios_keyboard(r);
+            break;
         case 0x1A:
             bios_time(r);
             break;

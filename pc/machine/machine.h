@@ -40,6 +40,11 @@ struct Machine {
     // DOS.
     std::uint8_t* dta = nullptr;
 
+    // The BIOS data area (segment 40h): the keyboard's flags and its
+    // buffer of keystrokes live there, where programs read them.
+    std::array<std::uint8_t, 65536> bda{};
+    int pending_scan = -1;  // console input's second byte of an extended key
+
     bool video_on() const { return mode == 7 || (mode_ctl & 0x08) != 0; }
 };
 
@@ -81,5 +86,8 @@ std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight fla
 void dos_find_first(Regs& r);              // 4Eh
 void dos_find_next(Regs& r);               // 4Fh
 void dos_find_reset();                     // no searches kept, the default DTA blank
+void keyboard_reset(Machine& m);           // an empty key buffer, no shift keys
+void bios_keyboard(Regs& r);               // int 16h
+void keyboard_flags();                     // 40:17h, 40:18h and 40:96h as the host has them
 
 }  // namespace pc

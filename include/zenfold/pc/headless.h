@@ -28,6 +28,13 @@ public:
     void key(int ascii);            // queue an ordinary key
     void scan(int scancode);        // queue an extended key: 0, then the scan code
     void text(std::string_view s);  // queue each byte as an ordinary key
+    // Queue a whole keystroke as INT 16h function 10h gives it (scan code
+    // << 8 | character): console input reads its character, or 0 and the
+    // scan code; INT 16h reads it as it is.
+    void keystroke(int word);
+    // The shift keys and locks from now on, as INT 16h function 12h gives
+    // them (AL the flags of 40:17h, AH the keys held down).
+    void shift(int state);
     void wait(int ms);  // the next queued key arrives ms of program time after the key before it
     Cell cell(int row, int col) const;
     std::string row_text(int row) const;  // the 80 characters of a row, CP437 shown as UTF-8

@@ -48,6 +48,11 @@ void pc_headless_reset(void);
 void pc_headless_key(int ascii);      /* an ordinary key */
 void pc_headless_scan(int scancode);  /* an extended key: 0, then the scan code */
 void pc_headless_text(const char* s); /* each byte as an ordinary key */
+/* A whole keystroke, scan code << 8 | character, as INT 16h function 10h
+ * gives it; console input reads the character, or 0 and the scan code. */
+void pc_headless_keystroke(int word);
+/* The shift keys and locks from now on, as INT 16h function 12h gives them. */
+void pc_headless_shift(int state);
 /* The next queued key arrives ms of program time after the key before it. */
 void pc_headless_wait(int ms);
 int pc_headless_keys_left(void);
