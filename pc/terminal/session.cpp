@@ -102,6 +102,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(KeyDecoder::kSequenceMs);
+    impl->start_key_modes();
     if (!opt.no_color && has_colors() && start_color() == OK && COLORS >= 8) {
         use_default_colors();  // pair 0 is the terminal's own; ours are all explicit
         impl->palette = COLORS >= 16 && COLOR_PAIRS > 128 ? Palette::colour16 : Palette::colour8;
@@ -110,7 +111,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     impl->glyphs = build_glyphs(impl->utf8);
     impl->shape_caps = !capability("Ss").empty();
 
-    std::string restore = capability("sgr0") + capability("cnorm");
+    std::string restore = impl->key_modes_off() + capability("sgr0") + capability("cnorm");
     if (impl->shape_caps) restore += capability("Se");
     restore += capability("rmkx") + capability("rmcup");
     arm_restore(impl->out_fd, have_modes ? &shell : nullptr, restore);
@@ -129,6 +130,7 @@ void Terminal::close() {
         const std::string se = capability("Se");
         if (write(t.out_fd, se.data(), se.size()) < 0) t.shape_caps = false;
     }
+    t.send(t.key_modes_off());
     endwin();
     disarm_restore();
     delscreen(t.sp);

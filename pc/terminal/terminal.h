@@ -68,6 +68,12 @@ public:
     bool hung_up() const;
     int pop_key();
     void push_front(int key);
+    // The keystroke (INT 16h function 10h's) of the key byte popped last
+    // when the decoder knew one other than the usual for its bytes, else 0.
+    std::uint16_t key_word() const;
+    // The shift keys and locks (INT 16h function 12h's), where the
+    // terminal reports them (the kitty protocol); else 0.
+    int shift_state() const;
 
     void beep();
     // Shows `lines` over the bottom of the screen and waits for one of the

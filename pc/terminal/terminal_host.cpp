@@ -14,8 +14,8 @@
 
 #include "pc/machine/local_time.h"
 #include "pc/machine/machine.h"
-#include "pc/render/pdf_pages.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/render/pdf_pages.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"
@@ -149,6 +149,11 @@ public:
             term_->read_input(1000);
         }
         return term_->pop_key();
+    }
+
+    std::uint16_t key_word() override { return term_ ? term_->key_word() : 0; }
+    std::uint16_t shift_state() override {
+        return term_ ? static_cast<std::uint16_t>(term_->shift_state()) : 0;
     }
 
     void console_byte(std::uint8_t byte) override {
