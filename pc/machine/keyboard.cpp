@@ -170,6 +170,14 @@ int kbhit() {
     return host().key_waiting() ? 1 : 0;
 }
 
+int shift_state() {
+    ensure_host();
+    Regs r;
+    r.ah = 0x12;
+    bios_keyboard(r);
+    return r.ax();
+}
+
 void stdout_putc(int ch) {
     Devices& h = host();
     const auto byte = static_cast<std::uint8_t>(ch);
