@@ -2,7 +2,7 @@
 // shows, sounds its speaker, lays out its printed pages, and says when it
 // has ended. window.zenfold is what the tests and the benchmark read.
 import { loadGlyphs, Screen } from "./screen.js";
-import { pcKeys, pastedKeys } from "./keys.js";
+import { pcKeys, pastedKeys, setRefusedHandler } from "./keys.js";
 import { Speaker } from "./speaker.js";
 import { Printer } from "./printer.js";
 
@@ -52,6 +52,7 @@ function hasSelection() {
   return !!s && !s.isCollapsed;
 }
 
+setRefusedHandler(() => speaker.bell()); // a character the PC has not got
 canvas.addEventListener("keydown", (e) => {
   speaker.start();
   const bytes = pcKeys(e, hasSelection());

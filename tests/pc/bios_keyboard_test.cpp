@@ -4,6 +4,9 @@
 #include <zenfold/pc/headless.h>
 #include <zenfold/pc/services.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -199,6 +202,51 @@ TEST(Int16, ShiftStateAndTheInsertToggle) {
     int16(0x10);
     int16(0x10);
     EXPECT_EQ(int16(0x02).al, 0x80);
+}
+
+}  // namespace
+
+namespace {
+
+std::string js_string(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The browser page's copy of the table: each key's event and the bytes
+// console input reads for it.
+std::string page_table() {
+    std::string s =
+        "// Every key of the PC keyboard as the browser names it, and the bytes\n"
+        "// console input reads for it: written from the machine's key table by\n"
+        "// the test PcKeyTable.ThePagesCopyIsCurrent (ZENFOLD_WRITE_KEY_TABLE=1).\n"
+        "// [name, KeyboardEvent.code, KeyboardEvent.key, modifiers (Shift 1, Ctrl 2,\n"
+        "// Alt 4), bytes]\n"
+        "export const KEY_TABLE = [\n";
+    for (const pc::KeyRow& r : pc::key_table()) {
+        s += "  [" + js_string(r.name) + ", " + js_string(r.code) + ", " + js_string(r.key) +
+             ", " + std::to_string(r.mods) + ", [";
+        const std::vector<int> b = pc::console_bytes(r.bios);
+        for (std::size_t i = 0; i < b.size(); ++i) s += (i ? ", " : "") + std::to_string(b[i]);
+        s += "]],\n";
+    }
+    return s + "];\n";
+}
+
+TEST(PcKeyTable, ThePagesCopyIsCurrent) {
+    const std::string path = std::string(ZENFOLD_SOURCE_DIR) + "/web/key_table.js";
+    const std::string want = page_table();
+    if (const char* w = std::getenv("ZENFOLD_WRITE_KEY_TABLE"); w && *w == '1') {
+        std::ofstream(path, std::ios::binary) << want;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string have{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(have, want) << path << " differs from the key table: run this test with "
+                          << "ZENFOLD_WRITE_KEY_TABLE=1 to write it again";
 }
 
 }  // namespace
