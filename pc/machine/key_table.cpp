@@ -196,10 +196,11 @@ void keypad(Builder& b) {
     }
     b.add("Keypad 5", "\x1b[E", "Numpad5", "Clear", 0, word(0x4C, 0));
     b.add("Keypad 5", "\x1b[1;5E", "Numpad5", "Clear", kModCtrl, word(0x8F, 0));
+    // With Num Lock on: "Num 8".
     for (const GreyKey& k : kGrey)
-        b.add(std::string("Keypad ") + k.pad_digit, "", k.pad_code, k.pad_digit, 0,
+        b.add(std::string("Num ") + k.pad_digit, "", k.pad_code, k.pad_digit, 0,
               word(k.scan, k.pad_digit[0]));
-    b.add("Keypad 5", "", "Numpad5", "5", 0, word(0x4C, '5'));
+    b.add("Num 5", "", "Numpad5", "5", 0, word(0x4C, '5'));
     struct Op {
         const char* cap;
         const char* code;

@@ -134,8 +134,8 @@ const char* letter_key(char32_t final) {
 constexpr int kKpFirst = 57399;  // KP_0 to KP_9, then the keypad's other keys
 const char* kitty_key(int code) {
     static const char* const kKeypad[] = {
-        "Keypad 0",    "Keypad 1",     "Keypad 2",   "Keypad 3",     "Keypad 4",    "Keypad 5",
-        "Keypad 6",    "Keypad 7",     "Keypad 8",   "Keypad 9",     "Keypad .",    "Keypad /",
+        "Num 0",       "Num 1",        "Num 2",      "Num 3",        "Num 4",       "Num 5",
+        "Num 6",       "Num 7",        "Num 8",      "Num 9",        "Num .",       "Keypad /",
         "Keypad *",    "Keypad -",     "Keypad +",   "Keypad Enter", nullptr,       nullptr,
         "Keypad Left", "Keypad Right", "Keypad Up",  "Keypad Down",  "Keypad PgUp", "Keypad PgDn",
         "Keypad Home", "Keypad End",   "Keypad Ins", "Keypad Del",   "Keypad 5"};

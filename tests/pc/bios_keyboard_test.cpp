@@ -4,9 +4,12 @@
 #include <zenfold/pc/headless.h>
 #include <zenfold/pc/services.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -84,8 +87,7 @@ TEST(PcKeyTable, TheEnhancedKeyboardsCodes) {
 TEST(PcKeyTable, NamesAndEventsAreEachOneKey) {
     std::set<std::string> names, events;
     for (const pc::KeyRow& r : pc::key_table()) {
-        // Keypad 5 is two keys: with Num Lock off and on.
-        EXPECT_TRUE(names.insert(r.name + r.key).second) << r.name;
+        EXPECT_TRUE(names.insert(r.name).second) << r.name;
         EXPECT_TRUE(events.insert(r.code + "/" + r.key + "/" + std::to_string(r.mods)).second)
             << r.name;
         if (!r.terminal.empty()) {
@@ -228,13 +230,66 @@ std::string page_table() {
         "// Alt 4), bytes]\n"
         "export const KEY_TABLE = [\n";
     for (const pc::KeyRow& r : pc::key_table()) {
-        s += "  [" + js_string(r.name) + ", " + js_string(r.code) + ", " + js_string(r.key) +
-             ", " + std::to_string(r.mods) + ", [";
+        s += "  [" + js_string(r.name) + ", " + js_string(r.code) + ", " + js_string(r.key) + ", " +
+             std::to_string(r.mods) + ", [";
         const std::vector<int> b = pc::console_bytes(r.bios);
         for (std::size_t i = 0; i < b.size(); ++i) s += (i ? ", " : "") + std::to_string(b[i]);
         s += "]],\n";
     }
     return s + "];\n";
+}
+
+// The manual's table: a row a key, a column for it alone and with each of
+// Shift, Ctrl and Alt, each cell its keystroke.
+std::string manual_table() {
+    std::vector<std::string> keys;
+    std::map<std::string, std::array<int, 5>> cells;
+    for (const pc::KeyRow& r : pc::key_table()) {
+        const std::size_t dash = r.mods ? r.name.find('-') : std::string::npos;
+        const std::string base = r.mods ? r.name.substr(dash + 1) : r.name;
+        if (!cells.count(base)) {
+            keys.push_back(base);
+            cells[base].fill(-1);
+        }
+        cells[base][r.mods] = r.bios;
+    }
+    const auto cell = [](int w) {
+        if (w < 0) return std::string("\\(em");
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%04X", w);
+        return std::string(buf);
+    };
+    std::string s =
+        ".Bl -column \"Keypad Enter\" \"0000\" \"0000\" \"0000\" \"0000\" -offset indent\n"
+        ".It Sy key Ta Sy alone Ta Sy Shift Ta Sy Ctrl Ta Sy Alt\n";
+    for (const std::string& k : keys) {
+        const auto& c = cells[k];
+        std::string name = k;
+        if (name == "\\") name = "\\e";
+        if (name == "'" || name == ".") name = "\\&" + name;
+        s += ".It " + name + " Ta " + cell(c[0]) + " Ta " + cell(c[1]) + " Ta " + cell(c[2]) +
+             " Ta " + cell(c[4]) + "\n";
+    }
+    return s + ".El\n";
+}
+
+TEST(PcKeyTable, TheManualsTableIsCurrent) {
+    const std::string path = std::string(ZENFOLD_SOURCE_DIR) + "/docs/man/zenfold.7";
+    std::ifstream in(path, std::ios::binary);
+    std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string begin = ".\\\" The key table begins\n", end = ".\\\" The key table ends\n";
+    const std::size_t from = page.find(begin), to = page.find(end);
+    ASSERT_NE(from, std::string::npos) << path;
+    ASSERT_NE(to, std::string::npos) << path;
+    const std::string want = manual_table();
+    if (const char* w = std::getenv("ZENFOLD_WRITE_KEY_TABLE"); w && *w == '1') {
+        page.replace(from + begin.size(), to - from - begin.size(), want);
+        std::ofstream(path, std::ios::binary) << page;
+        return;
+    }
+    EXPECT_EQ(page.substr(from + begin.size(), to - from - begin.size()), want)
+        << path << " differs from the key table: run this test with "
+        << "ZENFOLD_WRITE_KEY_TABLE=1 to write it again";
 }
 
 TEST(PcKeyTable, ThePagesCopyIsCurrent) {

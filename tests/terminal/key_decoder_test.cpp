@@ -106,9 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kitty_shift_digit", "\x1b[49;2u", {'!'}},
         Case{"kitty_release_types_nothing", "\x1b[97;1:3u", {}},
         Case{"kitty_repeat_types_again", "\x1b[97;1:2u", {'a'}},
-        Case{"kitty_keypad_enter", "\x1b[57414u", {13}}, Case{"kitty_e_acute", "\x1b[233u", {130}},
-        Case{"kitty_not_in_cp437", "\x1b[8364u", {}}, Case{"kitty_f3", "\x1b[13~", {0, 61}},
-        Case{"kitty_shift_alone", "\x1b[57441;2u", {}}),
+        Case{"kitty_keypad_enter", "\x1b[57414u", {13}},
+        Case{"kitty_keypad_5_num_lock", "\x1b[57404;129u", {'5'}},
+        Case{"kitty_keypad_begin", "\x1b[57427u", {0, 76}},
+        Case{"kitty_e_acute", "\x1b[233u", {130}}, Case{"kitty_not_in_cp437", "\x1b[8364u", {}},
+        Case{"kitty_f3", "\x1b[13~", {0, 61}}, Case{"kitty_shift_alone", "\x1b[57441;2u", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The whole keystroke where it is not the usual one of its bytes, the
