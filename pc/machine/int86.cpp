@@ -24,6 +24,9 @@ void detail::int86_other(int number, Regs& r) {
         case 0x21:
             dos_call(r);
             break;
+        case 0x33:
+            bios_mouse(r);
+            break;
         default:
             break;  // no handler: an IRET
     }

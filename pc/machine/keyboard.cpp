@@ -178,6 +178,19 @@ int shift_state() {
     return r.ax();
 }
 
+bool wait_input() {
+    ensure_host();
+    if (machine().pending_scan >= 0 || !buffer_empty()) return true;
+    return host().wait_key_or_mouse();
+}
+
+bool mouse_waiting() {
+    ensure_host();
+    mouse_poll();
+    const Machine::Mouse& m = machine().mouse;
+    return m.wheel != 0 || m.presses[0] || m.presses[1] || m.presses[2];
+}
+
 void stdout_putc(int ch) {
     Devices& h = host();
     const auto byte = static_cast<std::uint8_t>(ch);

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "pc/terminal/session.h"
 #include "pc/terminal/signals.h"
 
@@ -46,8 +48,9 @@ bool named_here(int code) {
 
 // modifyOtherKeys at its first level (only the keys with no other code of
 // their own, so Ctrl-C stays the interrupt), and the kitty protocol's query.
-constexpr char kModesOn[] = "\x1b[>4;1m\x1b[?u";
-constexpr char kModifyOtherKeysOff[] = "\x1b[>4m";
+// The mouse: presses, releases, motion with a button down, in SGR's form.
+constexpr char kModesOn[] = "\x1b[>4;1m\x1b[?u\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr char kModifyOtherKeysOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[>4m";
 // The kitty protocol's flags: the keys told apart, their releases (for the
 // shift state), the shifted key, and every key as a sequence.
 constexpr char kKittyOn[] = "\x1b[>15u";
@@ -174,6 +177,22 @@ int Terminal::pop_key() {
     impl_->keys.pop_front();
     impl_->last_word = static_cast<std::uint16_t>(KeyDecoder::word_of(k));
     return KeyDecoder::byte_of(k);
+}
+
+bool Terminal::mouse_ready() const {
+    return !impl_->decoder.mouse().empty();
+}
+
+bool Terminal::take_mouse(int& row, int& col, int& buttons, int& wheel) {
+    auto& q = impl_->decoder.mouse();
+    if (q.empty()) return false;
+    const MouseReport r = q.front();
+    q.pop_front();
+    // The screen sits centred in a larger terminal.
+    row = std::clamp(r.row - impl_->top, 0, kFrameRows - 1);
+    col = std::clamp(r.col - impl_->left, 0, kFrameCols - 1);
+    buttons = r.buttons, wheel = r.wheel;
+    return true;
 }
 
 std::uint16_t Terminal::key_word() const {

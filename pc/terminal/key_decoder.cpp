@@ -383,7 +383,29 @@ bool KeyDecoder::kitty_modifier(int code, bool down) {
     return true;
 }
 
+// CSI < button ; column ; row M (pressed or moved) or m (let go).
+void KeyDecoder::mouse_report(const std::string& params, bool press) {
+    const Fields f = split(params.substr(1));
+    if (f.size() != 3) return;
+    const int b = part(f, 0, 0, -1), col = part(f, 1, 0, 0), row = part(f, 2, 0, 0);
+    if (b < 0 || col < 1 || row < 1) return;
+    MouseReport r;
+    r.row = row - 1, r.col = col - 1;
+    static constexpr int kBit[] = {1, 4, 2, 0};  // left, middle, right
+    if (b & 64) {
+        r.wheel = (b & 1) ? 1 : -1;  // 65: towards the user
+    } else if (!(b & 32)) {
+        const int bit = kBit[b & 3];
+        mouse_buttons_ = press ? mouse_buttons_ | bit : mouse_buttons_ & ~bit;
+    }
+    r.buttons = mouse_buttons_;
+    mouse_.push_back(r);
+    if (mouse_.size() > kMouseKept) mouse_.pop_front();
+}
+
 void KeyDecoder::csi_key(const std::string& params, char32_t final, std::deque<int>& out) {
+    if (!params.empty() && params[0] == '<' && (final == 'M' || final == 'm'))
+        return mouse_report(params, final == 'M');
     if (final == 'u' && !params.empty() && params[0] == '?') {
         kitty_answered_ = true;  // the answer to the query: CSI ? flags u
         return;

@@ -40,6 +40,14 @@ enum class Named {
     unknown,
 };
 
+// A mouse report (SGR, 1006): the terminal's cell counted from 0, the
+// buttons held (1 left, 2 right, 4 middle) and the wheel's turn.
+struct MouseReport {
+    int row = 0, col = 0;
+    int buttons = 0;
+    int wheel = 0;
+};
+
 struct Event {
     Named named = Named::none;
     char32_t ch = 0;  // when named is none
@@ -73,6 +81,11 @@ public:
     // The shift keys and locks as the kitty protocol reported them (INT
     // 16h function 12h's form); 0 without it.
     int shift_state() const { return shift_; }
+    // The mouse reports decoded, oldest first; only the latest are kept
+    // for a program that never asks.
+    std::deque<MouseReport>& mouse() { return mouse_; }
+    static constexpr std::size_t kMouseKept = 64;
+
     // Characters typed or pasted that code page 437 has not got, refused
     // since the last call; each rings the bell once.
     int take_refused() {
@@ -101,6 +114,9 @@ private:
     void unicode_key(char32_t code, char32_t shifted, int mods, std::deque<int>& out);
     bool kitty_modifier(int code, bool down);  // false: not a modifier key
     bool resized_ = false;
+    void mouse_report(const std::string& params, bool press);
+    std::deque<MouseReport> mouse_;
+    int mouse_buttons_ = 0;
     bool kitty_answered_ = false;
     int shift_ = 0;
     int held_keys_ = 0;  // the kitty protocol's modifier keys held, one bit each

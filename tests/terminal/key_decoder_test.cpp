@@ -183,6 +183,33 @@ private:
     std::deque<pc::term::Event> events_;
 };
 
+// SGR mouse reports: presses, motion with a button held, releases and the
+// wheel, each a report and no key.
+TEST(KeyDecoder, MouseReports) {
+    std::deque<pc::term::Event> events;
+    for (char32_t c : std::u32string(U"\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<0;11;5m\x1b[<65;1;1M"
+                                     U"\x1b[<2;3;4Mq\x1b[<2;3;4m"))
+        events.push_back({pc::term::Named::none, c});
+    Pasted src(std::move(events));
+    pc::term::KeyDecoder d;
+    std::deque<int> keys;
+    d.pump(src, 0, keys);
+    EXPECT_EQ(keys, std::deque<int>{'q'});
+    struct Want {
+        int row, col, buttons, wheel;
+    };
+    const Want want[] = {{4, 9, 1, 0}, {4, 10, 1, 0}, {4, 10, 0, 0},
+                         {0, 0, 0, 1}, {3, 2, 2, 0},  {3, 2, 0, 0}};
+    ASSERT_EQ(d.mouse().size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        const pc::term::MouseReport& r = d.mouse()[i];
+        EXPECT_EQ(r.row, want[i].row) << i;
+        EXPECT_EQ(r.col, want[i].col) << i;
+        EXPECT_EQ(r.buttons, want[i].buttons) << i;
+        EXPECT_EQ(r.wheel, want[i].wheel) << i;
+    }
+}
+
 // However long a run of Escs or broken sequences, each is a key of its own
 // or dropped, and decoding does not go deeper for each one.
 TEST(KeyDecoder, LongRunsOfEscapesAndBrokenSequences) {
