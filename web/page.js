@@ -3,6 +3,7 @@
 // has ended. window.zenfold is what the tests and the benchmark read.
 import { loadGlyphs, Screen } from "./screen.js";
 import { pcKeys, pastedKeys, setRefusedHandler } from "./keys.js";
+import { MouseInput } from "./mouse.js";
 import { Speaker } from "./speaker.js";
 import { Printer } from "./printer.js";
 
@@ -53,6 +54,7 @@ function hasSelection() {
 }
 
 setRefusedHandler(() => speaker.bell()); // a character the PC has not got
+const mouse = new MouseInput(canvas, () => wake && wake());
 canvas.addEventListener("keydown", (e) => {
   speaker.start();
   const bytes = pcKeys(e, hasSelection());
@@ -100,6 +102,7 @@ const bridge = {
     }
   },
   takeKey: () => (keys.length ? keys.shift() : -1),
+  takeMouse: () => mouse.take(),
   waitForKey(ms) {
     if (keys.length) return Promise.resolve();
     return new Promise((resolve) => {
@@ -138,6 +141,7 @@ function ended(code) {
 
 function start() {
   keys = [];
+  mouse.clear();
   keyAt = null;
   api.running = true;
   api.ended = false;
