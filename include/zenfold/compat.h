@@ -7,15 +7,15 @@
  * after them, so a header read later that declares one of these names
  * declares the zf_ routine again and the compiler stops on the clash.
  *
- * Ten names are also taken by the C library or by curses (glibc 2.36 and
- * ncurses 6.4 here):
+ * Eleven names are also taken by the C library or by curses (glibc 2.36
+ * and ncurses 6.4 here):
  *   C library and POSIX: wprintf and vwprintf (<wchar.h>, wide-character
  *     output), getdate (<time.h>, POSIX date parsing);
- *   curses: beep, hline, vline, whline, wvline, wborder, wmove.
+ *   curses: beep, getch, hline, vline, whline, wvline, wborder, wmove.
  * A program that needs the system's meaning of a group defines, before
  * including this header,
  *   ZF_COMPAT_NO_LIBC_NAMES    to leave out wprintf, vwprintf and getdate,
- *   ZF_COMPAT_NO_CURSES_NAMES  to leave out the seven curses names,
+ *   ZF_COMPAT_NO_CURSES_NAMES  to leave out the eight curses names,
  * and calls those routines by their zf_ names. delay and timer are
  * declared by neither here, so they are always defined. */
 #ifndef ZENFOLD_COMPAT_H
@@ -140,8 +140,11 @@
 #define getdate zf_getdate
 #endif
 
+#define kbhit zf_kbhit
+
 #ifndef ZF_COMPAT_NO_CURSES_NAMES
 #define beep zf_beep
+#define getch zf_getch
 #define hline zf_hline
 #define vline zf_vline
 #define whline zf_whline
