@@ -11,6 +11,7 @@
 #include "zenfold/c.h"
 #include "zenfold/input.h"
 #include "zenfold/menu.h"
+#include "zenfold/pc/console.h"
 
 namespace lib_fuzz {
 namespace {
@@ -73,7 +74,9 @@ const Call kCalls[] = {
          zf_setbeep(frequency, duration);
      }},
     {"beep", false, [](CallInput&, Session& s) { reading_keys(s, [] { zf::beep(); }); }},
-    {"getch", false, [](CallInput&, Session& s) { reading_keys(s, [] { zf_getch(); }); }},
+    // Through the C++ call: an exhausted key script is an exception the
+    // session catches, which the C wrapper would turn into an exit.
+    {"getch", false, [](CallInput&, Session& s) { reading_keys(s, [] { pc::getch(); }); }},
     {"kbhit", false, [](CallInput&, Session&) { zf_kbhit(); }},
     {"shiftstate", false, [](CallInput&, Session&) { zf_shiftstate(); }},
     {"fldattr", false, [](CallInput& in, Session&) { zf_fldattr(in.number()); }},
