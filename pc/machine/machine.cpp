@@ -18,6 +18,8 @@ void fresh(Machine& m) {
     detail::fast_video = detail::FastVideo{};
     detail::fast_video.page = m.vram.data();
     dos_find_reset();
+    bios_data_reset();
+    dos_directory_reset();
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
         m.vram[2 * i + 1] = 0x07;

@@ -85,8 +85,15 @@ inline void int86(int number, Regs& r) {
 
 // Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
 // The segment the adapter does not decode reads and writes a scratch area
-// that is never shown.
+// that is never shown. Any other segment is conventional memory, with the
+// BIOS data area at 0040h kept in step with the machine.
 std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
+// The segment and offset of a pointer mk_fp gave; false for any other.
+bool far_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
+// The BIOS data area written from the machine, after taking what a
+// program wrote there (the cursor, its shape, a drained key buffer).
+// `keyboard` also looks whether a key waits.
+void bios_data_sync(bool keyboard);
 
 namespace detail {
 // The adapter's status register and the interrupt flag are inline: a
