@@ -1,5 +1,6 @@
 // DOS console functions 01h, 02h, 09h, 0Ah and 0Ch, the drive and the
-// current directory of drive C: (0Eh, 19h, 3Bh, 47h) and the version.
+// current directory of drive C: (0Eh, 3Bh, 47h), making and removing
+// directories and deleting files (39h, 3Ah, 41h), and the version.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -185,6 +186,27 @@ void dos_console_call(Regs& r) {
             current_directory() = dir;
             break;
         }
+        case 0x39:
+        case 0x3A:
+        case 0x41: {
+            std::string dir;
+            std::error_code ec;
+            if (!dos_resolve(static_cast<const char*>(r.far), dir) || dir.empty()) {
+                fail(r, kPathNotFound);
+                break;
+            }
+            const std::string at = dos_host_path(dir);
+            bool done = false;
+            if (r.ah == 0x39)
+                done = std::filesystem::create_directory(at, ec);
+            else if (r.ah == 0x3A)
+                done = std::filesystem::is_directory(at, ec) && std::filesystem::is_empty(at, ec) &&
+                       std::filesystem::remove(at, ec);
+            else
+                done = std::filesystem::is_regular_file(at, ec) && std::filesystem::remove(at, ec);
+            if (!done) fail(r, r.ah == 0x41 ? 2 : 5);  // file not found, access denied
+            break;
+        }
         case 0x47: {
             auto* out = static_cast<char*>(r.far);
             if (r.dl != 0 && r.dl != 3) {
@@ -204,6 +226,12 @@ void dos_console_call(Regs& r) {
             fail(r, 1);
             break;
     }
+}
+
+std::string dos_host_file(const char* dos_path) {
+    std::string dir;
+    if (!dos_resolve(dos_path, dir) || dir.empty()) return {};
+    return dos_host_path(dir);
 }
 
 void dos_directory_reset() {

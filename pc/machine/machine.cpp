@@ -34,6 +34,10 @@ Host& host() {
     return *g_host;
 }
 
+std::int64_t program_us() {
+    return host().now_us();
+}
+
 void install_host(std::unique_ptr<Host> h) {
     if (!h) throw std::invalid_argument("install_host: no host given");
     g_host.reset();

@@ -27,11 +27,13 @@ ZFDOS_API long zfdos_biostime(int cmd, long newtime);
 ZFDOS_API unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define bioskey zfdos_bioskey
 #define _bios_keybrd zfdos_bios_keybrd
 #define biosprint zfdos_biosprint
 #define _bios_printer zfdos_bios_printer
 #define biostime zfdos_biostime
 #define _bios_timeofday zfdos_bios_timeofday
+#endif
 
 #endif

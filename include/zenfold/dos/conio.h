@@ -61,6 +61,7 @@ ZFDOS_API unsigned zfdos_inpw(unsigned port);
 ZFDOS_API unsigned zfdos_outpw(unsigned port, unsigned value);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define getch zfdos_getch
 #define getche zfdos_getche
 #define kbhit zfdos_kbhit
@@ -96,5 +97,6 @@ ZFDOS_END
 #define outp zfdos_outp
 #define inpw zfdos_inpw
 #define outpw zfdos_outpw
+#endif
 
 #endif

@@ -44,6 +44,7 @@ ZFDOS_API int zfdos_mkdir(const char* path);
 ZFDOS_API int zfdos_rmdir(const char* path);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define findfirst zfdos_findfirst
 #define findnext zfdos_findnext
 #define getdisk zfdos_getdisk
@@ -53,5 +54,6 @@ ZFDOS_END
 #define chdir zfdos_chdir
 #define mkdir zfdos_mkdir
 #define rmdir zfdos_rmdir
+#endif
 
 #endif

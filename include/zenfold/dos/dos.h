@@ -69,9 +69,6 @@ struct find_t {
 #define FA_DIREC 0x10
 #define FA_ARCH 0x20
 
-#define FP_SEG(p) zfdos_fp_seg(p)
-#define FP_OFF(p) zfdos_fp_off(p)
-#define MK_FP(seg, off) zfdos_mk_fp((unsigned)(seg), (unsigned)(off))
 
 ZFDOS_BEGIN
 ZFDOS_API int zfdos_int86(int number, union REGS* in, union REGS* out);
@@ -110,6 +107,10 @@ extern ZFDOS_API struct SREGS zfdos_sregs;
 ZFDOS_API void zfdos_geninterrupt(int number);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
+#define FP_SEG(p) zfdos_fp_seg(p)
+#define FP_OFF(p) zfdos_fp_off(p)
+#define MK_FP(seg, off) zfdos_mk_fp((unsigned)(seg), (unsigned)(off))
 #define int86 zfdos_int86
 #define int86x zfdos_int86x
 #define intdos zfdos_intdos
@@ -164,5 +165,6 @@ ZFDOS_END
 #define _DH zfdos_regs.h.dh
 #define _ES zfdos_sregs.es
 #define _DS zfdos_sregs.ds
+#endif
 
 #endif

@@ -34,6 +34,7 @@ ZFDOS_API int zfdos_setmode(int handle, int mode);
 ZFDOS_API int zfdos_unlink(const char* path);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define open zfdos_open
 #define _open zfdos_open
 #define creat zfdos_creat
@@ -50,5 +51,6 @@ ZFDOS_END
 #define eof zfdos_eof
 #define setmode zfdos_setmode
 #define unlink zfdos_unlink
+#endif
 
 #endif

@@ -21,6 +21,7 @@ ZFDOS_API int zfdos_random(int num);
 ZFDOS_API void zfdos_randomize(void);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define itoa zfdos_itoa
 #define ltoa zfdos_ltoa
 #define ultoa zfdos_ultoa
@@ -30,6 +31,7 @@ ZFDOS_END
 #define _rotr zfdos_rotr
 #define random zfdos_random
 #define randomize zfdos_randomize
+#endif
 #if !defined(__cplusplus)
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))

@@ -19,6 +19,7 @@ ZFDOS_API char* zfdos_strlwr(char* s);
 ZFDOS_API char* zfdos_strrev(char* s);
 ZFDOS_END
 
+#ifndef ZFDOS_NO_BARE_NAMES
 #define stricmp zfdos_stricmp
 #define strcmpi zfdos_stricmp
 #define _stricmp zfdos_stricmp
@@ -27,4 +28,5 @@ ZFDOS_END
 #define strupr zfdos_strupr
 #define strlwr zfdos_strlwr
 #define strrev zfdos_strrev
+#endif
 #endif

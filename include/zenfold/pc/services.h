@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "zenfold/pc/text_screen.h"
 
@@ -121,6 +122,14 @@ inline void disable() {
 inline void enable() {
     detail::fast_ports.interrupts = true;
 }
+
+// Program time in microseconds, as the host keeps it (virtual when headless,
+// where it passes while the keyboard is polled with no key waiting).
+std::int64_t program_us();
+
+// The host file a DOS path on drive C: names (any case, relative to the
+// current directory of C:); empty when the path leaves the drive.
+std::string dos_host_file(const char* dos_path);
 
 // The C library's heap. Blocks are malloc'ed, so std::free releases them.
 void* halloc(std::size_t bytes);
