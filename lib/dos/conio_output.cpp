@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "capi/guard.h"
+#include "common/module_reset.h"
 #include "dos/conio_screen.h"
 #include "dos/dos_api.h"
 #include "zenfold/pc/services.h"
@@ -25,6 +26,7 @@ struct Cursor {
 };
 
 Cursor cursor() {
+    pc::bios_data_sync(false);  // the program may have moved it in the data area
     pc::Regs r;
     r.ah = 0x03;
     pc::int86(0x10, r);
@@ -86,6 +88,8 @@ TextState& text_state() {
     static TextState s;
     return s;
 }
+
+const internal::ModuleReset text_reset([] { text_state() = TextState{}; });
 
 void put_char(int ch) {
     const TextState& s = text_state();

@@ -5,12 +5,14 @@
 #include <deque>
 
 #include "capi/guard.h"
+#include "common/module_reset.h"
 #include "zenfold/pc/console.h"
 
 namespace zf::dos {
 namespace {
 
 std::deque<int> g_unread;
+const internal::ModuleReset unread_reset([] { g_unread.clear(); });
 
 // Scan codes of the keys that type the characters 32 to 126, US layout.
 constexpr unsigned char kScans[95] = {

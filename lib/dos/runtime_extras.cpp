@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/module_reset.h"
 #include "dos/dos_api.h"
 
 namespace {
@@ -43,6 +44,7 @@ char* signed_text(long long v, unsigned bits, char* buffer, int radix) {
 }
 
 std::uint32_t g_seed = 1;
+const zf::internal::ModuleReset seed_reset([] { g_seed = 1; });
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void take_program_changes(bool keyboard) {
         while (host().key_waiting()) host().read_key();
 }
 
-void write_machine_state(bool keyboard) {
+void write_machine_state(bool full) {
     Machine& m = machine();
     std::uint8_t* b = bda();
     const detail::FastVideo& v = video_cursor();
@@ -71,14 +71,14 @@ void write_machine_state(bool keyboard) {
     b[0x65] = m.mode_ctl;
     b[0x84] = kScreenRows - 1;
     put16(b + 0x85, mono ? 14 : 16);
+    g_pushed.col = b[kCursor], g_pushed.row = b[kCursor + 1];
+    g_pushed.end = b[kCursorType], g_pushed.start = b[kCursorType + 1];
+    if (!full) return;
     bool midnight = false;
     const std::uint32_t ticks = bios_ticks(&midnight);
     put16(b + kTicks, ticks & 0xFFFF);
     put16(b + kTicks + 2, ticks >> 16);
     if (midnight) b[0x70] = 1;
-    g_pushed.col = b[kCursor], g_pushed.row = b[kCursor + 1];
-    g_pushed.end = b[kCursorType], g_pushed.start = b[kCursorType + 1];
-    if (!keyboard) return;
     // One word waits when a key does: its code is not known before it is read.
     const std::uint16_t head =
         get16(b + kHead) >= kBufferStart && get16(b + kHead) < kBufferStart + 32 ? get16(b + kHead)
@@ -93,10 +93,10 @@ void write_machine_state(bool keyboard) {
 
 }  // namespace
 
-void bios_data_sync(bool keyboard) {
+void bios_data_sync(bool full) {
     ensure_host();
-    take_program_changes(keyboard);
-    write_machine_state(keyboard);
+    take_program_changes(full);
+    write_machine_state(full);
 }
 
 void bios_data_reset() {

@@ -93,8 +93,9 @@ std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
 bool far_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
 // The BIOS data area written from the machine, after taking what a
 // program wrote there (the cursor, its shape, a drained key buffer).
-// `keyboard` also looks whether a key waits.
-void bios_data_sync(bool keyboard);
+// `full` also reads the clock and looks whether a key waits, which a host
+// may record: for a program's own look at the area.
+void bios_data_sync(bool full);
 
 namespace detail {
 // The adapter's status register and the interrupt flag are inline: a
