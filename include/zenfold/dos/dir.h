@@ -4,6 +4,7 @@
 #if defined(__GNUC__)
 #pragma GCC system_header
 #endif
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "zfdos_common.h"
