@@ -228,6 +228,10 @@ void dos_console_call(Regs& r) {
     }
 }
 
+bool stdout_is_console() {
+    return host().stdout_is_console();
+}
+
 std::string dos_host_file(const char* dos_path) {
     std::string dir;
     if (!dos_resolve(dos_path, dir) || dir.empty()) return {};

@@ -155,3 +155,23 @@ TEST(DosConio, FarPointerCellsReachTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DosConio, PrintfIsTheConsoleUnlessRedirected) {
+    pc::headless().reset();
+    gotoxy(3, 2);
+    zfdos_printf("n=%d\n", 5);
+    zfdos_puts("next");
+    EXPECT_EQ(pc::headless().row_text(1).substr(0, 6), "  n=5 ");
+    EXPECT_EQ(pc::headless().row_text(2).substr(0, 5), "next ") << "LF went out as CR LF";
+
+    pc::headless().reset();
+    pc::headless().set_stdout_console(false);
+    zfdos_printf("a\n");
+    zfdos_putchar('b');
+    EXPECT_EQ(pc::headless().stdout_text(), "a\nb");
+    EXPECT_EQ(pc::headless().row_text(0), std::string(80, ' '));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "zenfold/dos/conio.h"
 #include "zenfold/dos/dir.h"
 #include "zenfold/dos/dos.h"
+#include "zenfold/dos/stdio.h"
 
 // The BIOS data area as words and bytes.
 inline unsigned bda_word(unsigned offset) {
