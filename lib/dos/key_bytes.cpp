@@ -7,6 +7,7 @@
 #include "capi/guard.h"
 #include "common/module_reset.h"
 #include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
 
 namespace zf::dos {
 namespace {
@@ -49,11 +50,21 @@ int next_key_byte() {
         g_unread.pop_front();
         return b;
     }
-    return capi::guarded([] { return pc::getch(); });
+    return capi::guarded([] {
+        pc::bios_data_sync(false);  // a buffer the program drained stays drained
+        const int b = pc::getch();
+        pc::bios_data_keys(pc::kbhit() != 0);
+        return b;
+    });
 }
 
 bool key_byte_waiting() {
-    return !g_unread.empty() || capi::guarded([] { return pc::kbhit() != 0; });
+    return !g_unread.empty() || capi::guarded([] {
+        pc::bios_data_sync(false);
+        const bool waiting = pc::kbhit() != 0;
+        pc::bios_data_keys(waiting);
+        return waiting;
+    });
 }
 
 void unread_key_bytes(int first, int second) {

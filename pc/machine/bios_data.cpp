@@ -39,16 +39,32 @@ void put16(std::uint8_t* p, unsigned v) {
     p[1] = (v >> 8) & 0xFF;
 }
 
-void take_program_changes(bool keyboard) {
+void take_program_changes() {
     std::uint8_t* b = bda();
     detail::FastVideo& v = video_cursor();
     if (b[kCursor] != g_pushed.col || b[kCursor + 1] != g_pushed.row)
         v.col = b[kCursor], v.row = b[kCursor + 1];
     if (b[kCursorType] != g_pushed.end || b[kCursorType + 1] != g_pushed.start)
         v.end = b[kCursorType], v.start = b[kCursorType + 1];
-    // Head set to tail (or tail to head) by the program: the buffer drained.
-    if (keyboard && g_pushed.head != g_pushed.tail && get16(b + kHead) == get16(b + kTail))
+    // Head moved to the tail by the program: the buffer drained. A program
+    // whose int is 32 bits copies the tail with the word after it, so the
+    // head alone reaching the tail given counts too.
+    const bool drained = get16(b + kHead) == get16(b + kTail) || get16(b + kHead) == g_pushed.tail;
+    if (g_pushed.head != g_pushed.tail && drained)
         while (host().key_waiting()) host().read_key();
+}
+
+void write_key_state(bool waiting) {
+    std::uint8_t* b = bda();
+    // One word waits when a key does: its code is not known before it is read.
+    const std::uint16_t given = get16(b + kHead);
+    const std::uint16_t head =
+        given >= kBufferStart && given < kBufferStart + 32 && given % 2 == 0 ? given : kBufferStart;
+    const std::uint16_t tail =
+        waiting ? static_cast<std::uint16_t>(kBufferStart + (head - kBufferStart + 2) % 32) : head;
+    put16(b + kHead, head);
+    put16(b + kTail, tail);
+    g_pushed.head = head, g_pushed.tail = tail;
 }
 
 void write_machine_state(bool full) {
@@ -79,24 +95,21 @@ void write_machine_state(bool full) {
     put16(b + kTicks, ticks & 0xFFFF);
     put16(b + kTicks + 2, ticks >> 16);
     if (midnight) b[0x70] = 1;
-    // One word waits when a key does: its code is not known before it is read.
-    const std::uint16_t head =
-        get16(b + kHead) >= kBufferStart && get16(b + kHead) < kBufferStart + 32 ? get16(b + kHead)
-                                                                                 : kBufferStart;
-    const bool waiting = host().key_waiting();
-    const std::uint16_t tail =
-        waiting ? static_cast<std::uint16_t>(kBufferStart + (head - kBufferStart + 2) % 32) : head;
-    put16(b + kHead, head);
-    put16(b + kTail, tail);
-    g_pushed.head = head, g_pushed.tail = tail;
+    write_key_state(host().key_waiting());
 }
 
 }  // namespace
 
 void bios_data_sync(bool full) {
     ensure_host();
-    take_program_changes(full);
+    take_program_changes();
     write_machine_state(full);
+}
+
+void bios_data_keys(bool waiting) {
+    if (!host_installed()) return;
+    take_program_changes();
+    write_key_state(waiting);
 }
 
 void bios_data_reset() {

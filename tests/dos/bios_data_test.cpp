@@ -92,3 +92,31 @@ TEST(DosBiosData, ProgramWritesMoveTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Old programs drain the keyboard by comparing the head and the tail
+// through pointers they made once.
+TEST(DosBiosData, DrainLoopsOverPointersMadeOnce) {
+    pc::headless().reset();
+    pc::headless().text("abc");
+    unsigned short far* head = static_cast<unsigned short far*>(MK_FP(0x40, 0x1A));
+    unsigned short far* tail = static_cast<unsigned short far*>(MK_FP(0x40, 0x1C));
+    int read = 0;
+    while (*head != *tail && read < 10) {
+        getch();
+        ++read;
+    }
+    EXPECT_EQ(read, 3);
+
+    // With a 32-bit int the copy takes the tail and the word after it.
+    pc::headless().text("de");
+    kbhit();
+    unsigned int far* head32 = static_cast<unsigned int far*>(MK_FP(0x40, 0x1A));
+    unsigned int far* tail32 = static_cast<unsigned int far*>(MK_FP(0x40, 0x1C));
+    *head32 = *tail32;
+    EXPECT_FALSE(kbhit());
+    EXPECT_EQ(pc::headless().keys_left(), 0);
+}
+
+}  // namespace

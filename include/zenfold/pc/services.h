@@ -96,6 +96,9 @@ bool far_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
 // `full` also reads the clock and looks whether a key waits, which a host
 // may record: for a program's own look at the area.
 void bios_data_sync(bool full);
+// The key buffer's head and tail after a routine learnt whether a key
+// waits, so that no second look is needed.
+void bios_data_keys(bool waiting);
 
 namespace detail {
 // The adapter's status register and the interrupt flag are inline: a
