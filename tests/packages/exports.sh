@@ -22,7 +22,7 @@ c++filt <"$work/raw" | sort -u >"$work/names"
 
 # Every exported name is one of the public forms (or, in a sanitizer
 # build, one of the leak checker's hooks) ...
-grep -v -E '^(zf_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::|__lsan_default_)' \
+grep -v -E '^(zf_|zfdos_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::|__lsan_default_)' \
     "$work/names" >"$work/stray" || true
 [ -s "$work/stray" ] && fail "exports names outside the public surface:
 $(head -20 "$work/stray")"
@@ -44,6 +44,8 @@ $(head -20 "$work/internal")"
 {
     grep -h -v '^static inline' "$include/c.h" "$include/pc/headless_c.h" |
         grep -o -E '\b(zf|pc_headless)_[a-z_0-9]+\(' | tr -d '('
+    # The old compilers' routines of include/zenfold/dos.
+    grep -h -o -E 'ZFDOS_API [^;]*\bzfdos_[a-z_0-9]+' "$include"/dos/*.h | grep -o -E 'zfdos_[a-z_0-9]+$'
 } | sort -u >"$work/c_declared"
 comm -23 "$work/c_declared" "$work/raw" >"$work/c_missing"
 [ -s "$work/c_missing" ] && fail "does not export $(tr '\n' ' ' <"$work/c_missing")"
