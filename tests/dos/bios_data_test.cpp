@@ -1,5 +1,7 @@
 // The BIOS data area at 0040h against the machine, after each kind of
 // call, and the program's own writes to it taken back into the machine.
+#include <cstring>
+
 #include "dos/dos_test_support.h"
 
 namespace {
@@ -109,12 +111,12 @@ TEST(DosBiosData, DrainLoopsOverPointersMadeOnce) {
     }
     EXPECT_EQ(read, 3);
 
-    // With a 32-bit int the copy takes the tail and the word after it.
+    // With a 32-bit int, *(int far *)head = *(int far *)tail copies the
+    // tail and the word after it (as memcpy here: the sanitizer refuses
+    // the unaligned int).
     pc::headless().text("de");
     kbhit();
-    unsigned int far* head32 = static_cast<unsigned int far*>(MK_FP(0x40, 0x1A));
-    unsigned int far* tail32 = static_cast<unsigned int far*>(MK_FP(0x40, 0x1C));
-    *head32 = *tail32;
+    std::memcpy(MK_FP(0x40, 0x1A), MK_FP(0x40, 0x1C), 4);
     EXPECT_FALSE(kbhit());
     EXPECT_EQ(pc::headless().keys_left(), 0);
 }

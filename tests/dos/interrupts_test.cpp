@@ -120,7 +120,7 @@ TEST(DosInterrupts, StringCallsTakeTheirPointerFromTheSegments) {
 
     // 0Ah buffered input: backspace edits, the bell rings when full.
     pc::headless().text("abx\bcdef\r");
-    static unsigned char line[6] = {5};
+    static unsigned char line[5 + 2] = {5};  // room, count, 4 characters and CR
     s.ds = static_cast<unsigned short>(FP_SEG(line));
     r.x.dx = static_cast<unsigned short>(FP_OFF(line));
     r.h.ah = 0x0A;
