@@ -4,6 +4,7 @@
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 
@@ -33,6 +34,7 @@ void zfdos_delay(unsigned milliseconds) {
         const std::int64_t end = pc::program_us() + static_cast<std::int64_t>(milliseconds) * 1000;
         int still = 0;
         for (std::int64_t now = pc::program_us(); now < end;) {
+            zf::dos::video_alias_step();
             pc::kbhit();
             const std::int64_t later = pc::program_us();
             if (later == now && ++still > 1000) break;

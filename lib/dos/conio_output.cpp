@@ -11,6 +11,7 @@
 #include "common/module_reset.h"
 #include "dos/conio_screen.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"
 
@@ -139,6 +140,7 @@ extern "C" {
 
 int zfdos_putch(int ch) {
     guarded([&] { zf::dos::put_char(ch); });
+    zf::dos::video_alias_step();
     return ch & 0xFF;
 }
 
@@ -147,6 +149,7 @@ int zfdos_cputs(const char* s) {
     guarded([&] {
         for (; s && *s; ++s) zf::dos::put_char(last = static_cast<unsigned char>(*s));
     });
+    zf::dos::video_alias_step();
     return last;
 }
 
@@ -166,6 +169,7 @@ int zfdos_cprintf(const char* format, ...) {
     guarded([&] {
         for (int i = 0; i < n; ++i) zf::dos::put_char(static_cast<unsigned char>(text[i]));
     });
+    zf::dos::video_alias_step();
     return n;
 }
 
@@ -189,6 +193,7 @@ void zfdos_clrscr(void) {
         zf::dos::scroll(true, s.top - 1, s.bottom - 1, 0);
         zf::dos::set_cursor(s.top - 1, s.left - 1);
     });
+    zf::dos::video_alias_step();
 }
 
 void zfdos_clreol(void) {
@@ -201,6 +206,7 @@ void zfdos_clreol(void) {
             p[1] = static_cast<std::uint8_t>(s.attr);
         }
     });
+    zf::dos::video_alias_step();
 }
 
 void zfdos_insline(void) {
@@ -208,6 +214,7 @@ void zfdos_insline(void) {
         const zf::dos::Cursor c = zf::dos::window_cursor();
         zf::dos::scroll(false, c.row, text_state().bottom - 1, 1);
     });
+    zf::dos::video_alias_step();
 }
 
 void zfdos_delline(void) {
@@ -215,6 +222,7 @@ void zfdos_delline(void) {
         const zf::dos::Cursor c = zf::dos::window_cursor();
         zf::dos::scroll(true, c.row, text_state().bottom - 1, 1);
     });
+    zf::dos::video_alias_step();
 }
 
 void zfdos_window(int left, int top, int right, int bottom) {
@@ -252,6 +260,7 @@ void zfdos_normvideo(void) {
 
 int zfdos_gettext(int left, int top, int right, int bottom, void* dest) {
     if (!dest || !zf::dos::in_screen(left, top, right, bottom)) return 0;
+    zf::dos::video_alias_step();
     auto* out = static_cast<std::uint8_t*>(dest);
     guarded([&] {
         for (int row = top - 1; row < bottom; ++row)
@@ -275,6 +284,7 @@ int zfdos_puttext(int left, int top, int right, int bottom, const void* source) 
                 p[1] = *in++;
             }
     });
+    zf::dos::video_alias_step();
     return 1;
 }
 

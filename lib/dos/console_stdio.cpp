@@ -6,6 +6,7 @@
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/dos/stdio.h"
 #include "zenfold/pc/console.h"
 
@@ -21,6 +22,7 @@ void out(const char* s, int n) {
             pc::stdout_putc(static_cast<unsigned char>(s[i]));
         }
     });
+    zf::dos::video_alias_step();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // around it uses.
 #pragma once
 #define ZFDOS_NO_BARE_NAMES 1
+#define ZFDOS_NO_VIDEO_ALIAS 1
 #include "zenfold/dos/bios.h"
 #include "zenfold/dos/conio.h"
 #include "zenfold/dos/dir.h"

@@ -6,6 +6,7 @@
 
 #include "capi/guard.h"
 #include "common/module_reset.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 
@@ -51,6 +52,7 @@ int next_key_byte() {
         return b;
     }
     return capi::guarded([] {
+        video_alias_step();
         pc::bios_data_sync(false);  // a buffer the program drained stays drained
         const int b = pc::getch();
         pc::bios_data_keys(pc::kbhit() != 0);
@@ -60,6 +62,7 @@ int next_key_byte() {
 
 bool key_byte_waiting() {
     return !g_unread.empty() || capi::guarded([] {
+        video_alias_step();
         pc::bios_data_sync(false);
         const bool waiting = pc::kbhit() != 0;
         pc::bios_data_keys(waiting);

@@ -6,6 +6,7 @@
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -24,6 +25,7 @@ void* pointer_argument(int number, const union REGS& in, const struct SREGS* s, 
 int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0) {
     union REGS r = *in;
     return guarded([&] {
+        zf::dos::video_alias_step();
         pc::bios_data_sync(false);
         pc::Regs m;
         m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
@@ -36,6 +38,7 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
         o.x.cflag = m.carry ? 1 : 0;
         o.x.flags = static_cast<unsigned short>((r.x.flags & ~kCarry) | (m.carry ? kCarry : 0));
         *out = o;
+        zf::dos::video_alias_step();
         return static_cast<int>(o.x.ax);
     });
 }

@@ -175,3 +175,27 @@ TEST(DosConio, PrintfIsTheConsoleUnlessRedirected) {
 }
 
 }  // namespace
+
+namespace {
+
+// A far pointer made from a number, where the process could map it.
+TEST(DosConio, NumericFarPointerIsTheVideoMemory) {
+    if (!zfdos_video_alias()) GTEST_SKIP() << "0xB8000000 is taken in this process";
+    pc::headless().reset();
+    char far* video = reinterpret_cast<char far*>(0xB8000000UL);
+    video[(24 * 80 + 79) * 2] = 'E';  // the last cell
+    video[(24 * 80 + 79) * 2 + 1] = 0x00;
+    video[0] = 'H';
+    EXPECT_EQ(at(80, 25).ch, ' ') << "not before the next look at the keys";
+    kbhit();
+    EXPECT_EQ(at(80, 25).ch, 'E');
+    EXPECT_EQ(at(80, 25).attr, 0x00) << "a zero the program wrote is kept";
+    EXPECT_EQ(at(1, 1).ch, 'H');
+
+    gotoxy(1, 2);
+    cputs("conio");
+    EXPECT_EQ(video[160], 'c') << "what the machine wrote comes back";
+    EXPECT_EQ(video[0], 'H');
+}
+
+}  // namespace

@@ -69,6 +69,17 @@ ZFDOS_API unsigned zfdos_fp_off(const volatile void* p);
 ZFDOS_API void zfdos_delay(unsigned milliseconds);
 ZFDOS_API void zfdos_sound(unsigned hertz);
 ZFDOS_API void zfdos_nosound(void);
+/* Maps the video segments at 0xB8000000 and 0xB0000000 where those
+ * addresses are free; non-zero when B800h is there. */
+ZFDOS_API int zfdos_video_alias(void);
 ZFDOS_END
+
+#if defined(__GNUC__) && !defined(ZFDOS_NO_VIDEO_ALIAS)
+/* At the start of a program that includes these headers, so that a far
+ * pointer made from a number works from its first line. */
+__attribute__((constructor, used)) static void zfdos_start(void) {
+    zfdos_video_alias();
+}
+#endif
 
 #endif
