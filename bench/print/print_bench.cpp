@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pc/render/pdf_pages.h"
-#include "pc/render/pdf_printer.h"
+#include "pc/render/pdf_writer_client.h"
 #include "pc/render/screen_image.h"
 #include "zenfold/pc/headless.h"
 
@@ -46,8 +46,8 @@ void PdfRender100Pages(benchmark::State& state) {
 }
 BENCHMARK(PdfRender100Pages)->Unit(benchmark::kMillisecond);
 
-// The printer's way: bytes in as the program prints them, the file closed
-// as a PDF at the end.
+// The printer's way: bytes in as the program prints them, line by line, to
+// the writer program, and the file closed as a PDF at the end.
 void PdfPrinter100Pages(benchmark::State& state) {
     const std::string bytes = printout();
     char dir[] = "/tmp/zenfold-bench-XXXXXX";
@@ -55,7 +55,9 @@ void PdfPrinter100Pages(benchmark::State& state) {
     const std::string path = std::string(dir) + "/out.pdf";
     std::string why;
     for (auto _ : state) {
-        pc::render::PdfPrinter printer(path, pc::render::Paper::letter);
+        unlink(path.c_str());
+        pc::render::PdfWriterClient printer(path, pc::render::Paper::letter);
+        if (!printer.open(&why)) state.SkipWithError(why.c_str());
         std::size_t at = 0;
         while (at < bytes.size()) {
             const std::size_t nl = bytes.find('\n', at);
@@ -63,7 +65,7 @@ void PdfPrinter100Pages(benchmark::State& state) {
             if (!printer.write(bytes.data() + at, end - at, &why)) state.SkipWithError(why.c_str());
             at = end;
         }
-        if (!printer.close(&why)) state.SkipWithError(why.c_str());
+        if (!printer.end(&why)) state.SkipWithError(why.c_str());
     }
     unlink(path.c_str());
     rmdir(dir);

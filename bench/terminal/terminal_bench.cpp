@@ -1,4 +1,5 @@
-// The terminal host on a pseudo-terminal. Goals: an unchanged frame writes
+// The terminal host on a pseudo-terminal, in the terminal's colours and in the
+// PC's exact ones (exact:1). Goals: an unchanged frame writes
 // 0 bytes, one changed cell under 40; a program polling the keyboard with
 // no key uses under 2% of a core; a key's frame is written within 10 ms; a
 // terminal that does not answer the UTF-8 probe delays the start by at most
@@ -28,12 +29,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr const char* kType = "xterm-256color";
 
+// `exact`: the PC's colours in 24-bit colour, frames written by the host;
+// otherwise the terminal's 16 colours through curses.
 struct Session {
-    Session() {
+    explicit Session(bool exact = false) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
         pc::term::Terminal::Options opt;
         opt.in_fd = opt.out_fd = pty.slave;
         opt.type = kType;
+        opt.rgb = exact ? pc::term::Terminal::Rgb::on : pc::term::Terminal::Rgb::off;
         std::string why;
         term = pc::term::Terminal::open(opt, &why);
         for (int i = 0; i < 2000; ++i) {
@@ -56,14 +60,14 @@ void report_bytes(benchmark::State& state, Session& s) {
 }
 
 void BM_UnchangedFrame(benchmark::State& state) {
-    Session s;
+    Session s(state.range(0) != 0);
     for (auto _ : state) s.term->present(s.frame);
     report_bytes(state, s);
 }
-BENCHMARK(BM_UnchangedFrame);
+BENCHMARK(BM_UnchangedFrame)->ArgName("exact")->Arg(0)->Arg(1);
 
 void BM_OneChangedCell(benchmark::State& state) {
-    Session s;
+    Session s(state.range(0) != 0);
     int n = 0;
     for (auto _ : state) {
         s.vram[2 * 1000] = (++n & 1) ? 'x' : 'y';
@@ -71,10 +75,10 @@ void BM_OneChangedCell(benchmark::State& state) {
     }
     report_bytes(state, s);
 }
-BENCHMARK(BM_OneChangedCell);
+BENCHMARK(BM_OneChangedCell)->ArgName("exact")->Arg(0)->Arg(1);
 
 void BM_FullRepaint(benchmark::State& state) {
-    Session s;
+    Session s(state.range(0) != 0);
     int n = 0;
     for (auto _ : state) {
         ++n;
@@ -86,7 +90,7 @@ void BM_FullRepaint(benchmark::State& state) {
     }
     report_bytes(state, s);
 }
-BENCHMARK(BM_FullRepaint);
+BENCHMARK(BM_FullRepaint)->ArgName("exact")->Arg(0)->Arg(1);
 
 constexpr double kIdleSeconds = 5.0;
 

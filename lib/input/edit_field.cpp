@@ -2,6 +2,7 @@
 // its exit-key table, and the required string field wgetsr.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "common/module_reset.h"
 #include "input/field_draw.h"
@@ -150,7 +151,7 @@ private:
         for (int i = index_; i < length_; ++i)
             field::put_char(static_cast<unsigned char>(text_[i]));
         vcell(field_char(), field_attr());
-        wgotoxy(w_, row_, col_ + index_);
+        wgotoxy(w_, row_, col_at_index());
     }
 
     // At the full width the last character falls off the end.
@@ -162,7 +163,13 @@ private:
         text_[length_] = '\0';
         wgotoxy(w_, row_, col_);
         vputs(text_, field_attr());
-        wgotoxy(w_, row_, col_ + index_);
+        wgotoxy(w_, row_, col_at_index());
+    }
+
+    // Columns past INT_MAX are as far outside the window as INT_MAX itself.
+    int col_at_index() const {
+        int c = 0;
+        return __builtin_add_overflow(col_, index_, &c) ? std::numeric_limits<int>::max() : c;
     }
 
     const int w_, row_, col_, width_;

@@ -7,6 +7,7 @@
 #include "zenfold/input.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/keys.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/screen.h"
 
 namespace zf::field {
@@ -35,7 +36,17 @@ void put_char(int key) {
 }
 
 void cursor_left() {
-    pc::stdout_putc(pc::key::kBackspace);
+    // Standard output may be redirected, and the field's cursor must still
+    // move on the screen, so the backspace goes to the console itself. The
+    // host is asked about standard output once all the same, as writing it
+    // there asks, so that a run recorded before replays as it did.
+    pc::Regs r;
+    r.set_ax(0x4400);
+    r.set_bx(1);
+    pc::int86(0x21, r);
+    r.ah = 0x06;
+    r.dl = pc::key::kBackspace;
+    pc::int86(0x21, r);
 }
 
 void erase_last(int* length) {

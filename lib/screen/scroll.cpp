@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "fast_services.h"
 #include "screen/wintable.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"
@@ -28,7 +29,7 @@ int vscroll(int top, int left, int bottom, int right, int direction, int lines, 
     r.bh = lo(attr);
     r.ch = lo(top), r.cl = lo(left);
     r.dh = lo(bottom), r.dl = lo(right);
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
     return r.ax();
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/module_reset.h"
+#include "fast_services.h"
 #include "screen/wintable.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"
@@ -70,7 +71,7 @@ unsigned char* cell(unsigned seg, int offset) {
 int vmode() {
     pc::Regs r;
     r.ah = 0x0F;
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
     return r.al;
 }
 
@@ -80,7 +81,7 @@ void gotoxy(int row, int col) {
     r.bh = 0;
     r.dh = lo(row);
     r.dl = lo(col);
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
 }
 
 namespace {
@@ -94,7 +95,7 @@ inline void write_cells(int ch, int attr, int count) {
     r.bh = 0;
     r.bl = lo(attr);
     r.set_cx(static_cast<std::uint16_t>(count));
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void vputc(int ch, int attr) {
     pc::Regs r;
     r.ah = 0x03;
     r.bh = 0;
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
     const int row = r.dh, col = r.dl;
     write_cells(ch, attr, 1);
     gotoxy(row, col + 1);
@@ -124,7 +125,7 @@ void cls() {
     r.bh = 0x07;
     r.ch = 0, r.cl = 0;
     r.dh = pc::kLastRow, r.dl = pc::kLastColumn;
-    pc::int86(0x10, r);
+    pc::fast::int86(0x10, r);
     gotoxy(0, 0);
 }
 
@@ -173,13 +174,13 @@ void vrestore(int top, int left, int bottom, int right, const unsigned char* buf
 
 void vretrace(const unsigned char* source, unsigned char* destination, unsigned count) {
     const unsigned mask = static_cast<unsigned>(video_layer.retrace_mask);
-    while ((pc::inp(kStatusPort) & mask) != 0) {
+    while ((pc::fast::inp(kStatusPort) & mask) != 0) {
     }  // a retrace in progress ends
-    pc::disable();
-    while ((pc::inp(kStatusPort) & mask) == 0) {
+    pc::fast::disable();
+    while ((pc::fast::inp(kStatusPort) & mask) == 0) {
     }  // the next one begins
     copy_forward(source, destination, count);
-    pc::enable();
+    pc::fast::enable();
 }
 
 int setretrace(int bit) {
@@ -189,7 +190,7 @@ int setretrace(int bit) {
 
 void vidoff() {
     if (video_layer.mono) return;
-    while ((pc::inp(kStatusPort) & 0x08) == 0) {
+    while ((pc::fast::inp(kStatusPort) & 0x08) == 0) {
     }
     pc::outp(kModePort, 0x21);
 }

@@ -4,6 +4,7 @@
 #include "pc/headless/headless_host.h"
 #include "pc/machine/heap.h"
 #include "pc/machine/machine.h"
+#include "pc/record/recording_format.h"
 #include "zenfold/pc/cp437.h"
 #include "zenfold/pc/text_screen.h"
 
@@ -37,7 +38,7 @@ void Headless::text(std::string_view s) {
 }
 
 void Headless::wait(int ms) {
-    active().pending_wait += ms * 1000LL;
+    active().pending_wait = record::add_held(active().pending_wait, ms * 1000LL);
 }
 
 Cell Headless::cell(int row, int col) const {

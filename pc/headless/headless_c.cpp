@@ -177,7 +177,7 @@ int pc_headless_replay(const char* path) {
         try {
             h.replay(path);
             return 0;
-        } catch (const std::runtime_error& e) {
+        } catch (const std::exception& e) {
             std::fprintf(stderr, "pc_headless: %s\n", e.what());
             return -1;
         }

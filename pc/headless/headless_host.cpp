@@ -48,21 +48,21 @@ HeadlessHost::~HeadlessHost() {
 
 DateTime HeadlessHost::clock_at(std::int64_t us) {
     if (replay) replayed_clock();
-    return record::local_datetime(base_us + us);
+    return record::local_datetime(record::add_held(base_us, us));
 }
 
 bool HeadlessHost::ready() const {
-    return !keys.empty() && now >= last_read + keys.front().delay_us;
+    return !keys.empty() && now >= record::add_held(last_read, keys.front().delay_us);
 }
 
 bool HeadlessHost::key_waiting() {
     present();
     if (replay && replaying()) return replayed_poll();
     if (ready()) return true;
-    if (keys.empty() && now - last_read > kPollLimitUs)
+    if (keys.empty() && record::sub_held(now, last_read) > kPollLimitUs)
         throw ScriptExhausted("the program polls the keyboard and the key script is empty\n" +
                               headless().dump());
-    now += kPollStepUs;
+    now = record::add_held(now, kPollStepUs);
     return ready();
 }
 
@@ -72,7 +72,7 @@ int HeadlessHost::read_key() {
     if (keys.empty())
         throw ScriptExhausted("the program waits for a key and the key script is empty\n" +
                               headless().dump());
-    const std::int64_t arrival = last_read + keys.front().delay_us;
+    const std::int64_t arrival = record::add_held(last_read, keys.front().delay_us);
     if (now < arrival) now = arrival;
     const int b = keys.front().byte;
     keys.pop_front();

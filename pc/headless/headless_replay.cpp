@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "pc/headless/headless_host.h"
-#include "pc/record/asciicast.h"
-#include "pc/record/replay.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/record/asciicast.h"
+#include "pc/record/recording_format.h"
+#include "pc/record/replay.h"
 #include "zenfold/pc/headless.h"
 
 namespace pc {
@@ -31,7 +32,7 @@ void HeadlessHost::replayed_clock() {
     long offset = replay->offset_s();
     const long before = offset;
     replay->clock(offset);
-    base_us += (offset - before) * 1000000LL;
+    base_us = record::add_held(base_us, (offset - before) * 1000000LL);
 }
 
 bool HeadlessHost::replayed_poll() {
@@ -123,7 +124,8 @@ void Headless::replay(const std::string& path, bool stop_at_end) {
     HeadlessHost& h = active();
     const int mode = r->take_mode();
     if (mode >= 0) machine().mode = mode;
-    h.base_us = r->start_wall_us() + r->offset_s() * 1000000LL - h.now;
+    h.base_us =
+        record::sub_held(record::add_held(r->start_wall_us(), r->offset_s() * 1000000LL), h.now);
     h.replay = std::move(r);
     h.stop_at_replay_end = stop_at_end;
 }
@@ -156,7 +158,11 @@ std::string Headless::golden(const std::string& recording, int (*program)(), con
                              Golden what) {
     namespace fs = std::filesystem;
     reset();
-    replay(recording, true);
+    try {
+        replay(recording, true);
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what()) + "\n";  // not a recording the test can pass on
+    }
     try {
         program();
     } catch (const ReplayMismatch& e) {
@@ -178,15 +184,25 @@ std::string Headless::golden(const std::string& recording, int (*program)(), con
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec))
+        return "cannot create the golden directory " + record::printable(dir) + ": " +
+               (ec ? ec.message() : "it is not a directory") + "\n";
     std::string failures;
     for (const auto& [file, got] : parts) {
+        const std::string shown = record::printable(file);
+        if (!fs::exists(file, ec)) {
+            std::ofstream out(file, std::ios::binary);
+            if (!(out << got) || !out.flush())
+                failures += "cannot write the golden file " + shown + "\n";
+            continue;
+        }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            std::ofstream(file, std::ios::binary) << got;
+            failures += "cannot read the golden file " + shown + "\n";
             continue;
         }
         const std::string want{std::istreambuf_iterator<char>(in), {}};
-        if (want != got) failures += file + " differs " + first_difference(want, got) + "\n";
+        if (want != got) failures += shown + " differs " + first_difference(want, got) + "\n";
     }
     return failures;
 }

@@ -40,6 +40,16 @@ void dos_call(Regs& r) {
         case 0x2C:
             dos_get_time(r);
             break;
+        case 0x44:
+            // IOCTL get device information, for standard output only: a
+            // console device (80D3h) or a file on C: (0002h).
+            if (r.al == 0x00 && r.bx() == 1) {
+                r.set_dx(host().stdout_is_console() ? 0x80D3 : 0x0002);
+            } else {
+                r.carry = true;
+                r.set_ax(r.al == 0x00 ? 6 : 1);  // invalid handle, invalid function
+            }
+            break;
         case 0x4E:
             dos_find_first(r);
             break;

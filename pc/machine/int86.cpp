@@ -1,4 +1,4 @@
-// Software interrupts that do not take the inline video path.
+// Software interrupts: the fast path of fast_services.h, then the rest.
 #include "pc/machine/machine.h"
 
 namespace pc {
@@ -24,6 +24,10 @@ void detail::int86_other(int number, Regs& r) {
         default:
             break;  // no handler: an IRET
     }
+}
+
+void int86(int number, Regs& r) {
+    fast::int86(number, r);
 }
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pc/audio/speaker_event.h"
+#include "pc/machine/fast/fast_services.h"
 #include "pc/machine/host.h"
 #include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"

@@ -18,6 +18,21 @@ void speaker_update() {
 
 namespace detail {
 FastPorts fast_ports;
+}  // namespace detail
+
+std::uint8_t inp(std::uint16_t port) {
+    return fast::inp(port);
+}
+
+void disable() {
+    fast::disable();
+}
+
+void enable() {
+    fast::enable();
+}
+
+namespace detail {
 
 std::uint8_t inp_other(std::uint16_t port) {
     ensure_host();

@@ -48,6 +48,10 @@ struct CellLook {
 };
 CellLook cell_look(int mode, std::uint8_t attr, bool blink);
 
+// The 16-colour palette as 0xRRGGBB: the colours cell_look's numbers name,
+// for every host and renderer that draws them exactly.
+std::uint32_t palette_rgb(int colour);
+
 // A colour attribute on a display without colours: the monochrome
 // attribute that shows it best (light on dark, dark on light, or blank),
 // intensity and blink kept.

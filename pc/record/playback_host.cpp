@@ -24,15 +24,16 @@ public:
     }
 
     std::int64_t now_us() override {
-        if (!playing()) return inner_->now_us() + shift_;
+        if (!playing()) return add_held(inner_->now_us(), shift_);
         guard([&] { replay_->now(now_); });
         return now_;
     }
 
     DateTime clock_at(std::int64_t us) override {
-        if (!playing()) return inner_->clock_at(us - shift_);
+        if (!playing()) return inner_->clock_at(sub_held(us, shift_));
+        const std::int64_t start = replay_->start_wall_us();
         guard([&] { replay_->clock(offset_); });
-        return local_datetime(replay_->start_wall_us() + us + offset_ * 1000000LL);
+        return local_datetime(add_held(add_held(start, us), offset_ * 1000000LL));
     }
 
     bool key_waiting() override {
@@ -86,7 +87,7 @@ private:
     // From here on the inner host's time, continuing from program time now.
     void go_live() {
         replay_.reset();
-        shift_ = now_ - inner_->now_us();
+        shift_ = sub_held(now_, inner_->now_us());
     }
 
     // Runs a step of the replay; a mismatch stops it.
@@ -105,7 +106,7 @@ private:
     // Waits, showing the screen, until the answer's program time comes;
     // the user's keys pause, go on or stop.
     void pace() {
-        while (replay_ && inner_->now_us() < origin_ + now_) {
+        while (replay_ && inner_->now_us() < add_held(origin_, now_)) {
             if (!inner_->key_waiting()) continue;
             if (user_key() == kEsc) return go_live();
             const std::int64_t paused_at = inner_->now_us();
@@ -137,8 +138,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Host> make_playback_host(std::unique_ptr<Host> inner, const std::string& path) {
-    auto replay = std::make_unique<Replay>(path);
+std::unique_ptr<Host> make_playback_host(std::unique_ptr<Host> inner,
+                                         std::unique_ptr<Replay> replay) {
     return std::make_unique<PlaybackHost>(std::move(inner), std::move(replay));
 }
 

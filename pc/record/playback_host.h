@@ -12,7 +12,11 @@
 
 namespace pc::record {
 
-// Throws std::runtime_error when `path` is not a readable recording.
-std::unique_ptr<Host> make_playback_host(std::unique_ptr<Host> inner, const std::string& path);
+class Replay;
+
+// A recording already read (read it before the terminal is touched, so
+// that its faults are told on a terminal as it was).
+std::unique_ptr<Host> make_playback_host(std::unique_ptr<Host> inner,
+                                         std::unique_ptr<Replay> replay);
 
 }  // namespace pc::record

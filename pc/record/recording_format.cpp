@@ -3,34 +3,61 @@
 #include <chrono>
 
 namespace pc::record {
+namespace {
+
+const char kHex[] = "0123456789ABCDEF";
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
 
 std::string escape_path(std::string_view path) {
-    static const char hex[] = "0123456789ABCDEF";
     std::string s;
     for (unsigned char c : path) {
         if (c > 0x20 && c < 0x7F && c != '%' && c != '*') {
             s += static_cast<char>(c);
         } else {
             s += '%';
-            s += hex[c >> 4];
-            s += hex[c & 15];
+            s += kHex[c >> 4];
+            s += kHex[c & 15];
         }
     }
     return s;
 }
 
-std::string unescape_path(std::string_view text) {
-    auto digit = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    };
-    std::string s;
+bool unescape_path(std::string_view text, std::string& out) {
+    out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() + 0 && digit(text[i + 1]) >= 0 &&
-            digit(text[i + 2]) >= 0) {
-            s += static_cast<char>(digit(text[i + 1]) * 16 + digit(text[i + 2]));
-            i += 2;
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || hex_digit(text[i + 1]) < 0 || hex_digit(text[i + 2]) < 0)
+            return false;
+        const char c = static_cast<char>(hex_digit(text[i + 1]) * 16 + hex_digit(text[i + 2]));
+        if (c == 0) return false;
+        out += c;
+        i += 2;
+    }
+    return true;
+}
+
+std::string printable(std::string_view text) {
+    std::string s;
+    for (unsigned char c : text) {
+        if (c == '\\') {
+            s += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            s += static_cast<char>(c);
         } else {
-            s += text[i];
+            s += "\\x";
+            s += kHex[c >> 4];
+            s += kHex[c & 15];
         }
     }
     return s;
@@ -38,10 +65,11 @@ std::string unescape_path(std::string_view text) {
 
 DateTime local_datetime(std::int64_t t) {
     using namespace std::chrono;
-    const std::int64_t secs = t / 1000000;
-    const int micros = static_cast<int>(t % 1000000);
-    const std::int64_t days = secs / 86400;
-    const std::int64_t in_day = secs % 86400;
+    // Floor division: a time before 1970 is still a day and a time in it.
+    std::int64_t secs = t / 1000000, micros = t % 1000000;
+    if (micros < 0) micros += 1000000, --secs;
+    std::int64_t days = secs / 86400, in_day = secs % 86400;
+    if (in_day < 0) in_day += 86400, --days;
     const year_month_day ymd{sys_days{std::chrono::days{days}}};
     return DateTime{int(ymd.year()),
                     static_cast<int>(unsigned(ymd.month())),
@@ -49,7 +77,7 @@ DateTime local_datetime(std::int64_t t) {
                     static_cast<int>(in_day / 3600),
                     static_cast<int>(in_day / 60 % 60),
                     static_cast<int>(in_day % 60),
-                    micros};
+                    static_cast<int>(micros)};
 }
 
 }  // namespace pc::record

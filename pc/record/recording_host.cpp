@@ -5,7 +5,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <thread>
 
@@ -42,6 +45,34 @@ void write_all(int fd, const char* p, std::size_t n) {
     }
 }
 
+// The same outside a signal handler: 0, or the errno of the write that
+// failed. A FIFO whose reader went raises no SIGPIPE: it is an error here.
+int write_checked(int fd, const char* p, std::size_t n) {
+    sigset_t pipe_only, old;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
+    int err = 0;
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            err = w < 0 ? errno : EIO;
+            break;
+        }
+        p += w, n -= static_cast<std::size_t>(w);
+    }
+    if (err == EPIPE && !was_pending) {
+        const timespec none{0, 0};
+        sigtimedwait(&pipe_only, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return err;
+}
+
 // "= <n>\n" without the C library's formatting, for the signal handler too.
 std::size_t repeat_line(long n, char* out) {
     char digits[24];
@@ -63,18 +94,33 @@ long local_offset_s(std::int64_t wall_us) {
     return tm.tm_gmtoff;
 }
 
+}  // namespace
+
+// The file, and program time 0.
+struct RecordingFile {
+    std::string path;
+    int fd = -1;
+    Clock::time_point start;
+    std::int64_t wall_us = 0;
+    long offset = 0;
+    ~RecordingFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+namespace {
+
 class RecordingHost final : public Host {
 public:
-    RecordingHost(std::unique_ptr<Host> inner, int fd)
-        : inner_(std::move(inner)), fd_(fd), start_(Clock::now()) {
-        wall_us_ = std::chrono::duration_cast<std::chrono::microseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-        offset_ = local_offset_s(wall_us_);
-        const std::string head = "zfrec " + std::to_string(kVersion) + "\nstart " +
-                                 std::to_string(wall_us_) + " " + std::to_string(offset_) +
-                                 "\nstep " + std::to_string(kStepUs) + "\n";
-        write_all(fd_, head.data(), head.size());
+    RecordingHost(std::unique_ptr<Host> inner, const RecordingFile& o,
+                  void (*report)(const std::string&))
+        : inner_(std::move(inner)),
+          fd_(o.fd),
+          start_(o.start),
+          wall_us_(o.wall_us),
+          offset_(o.offset),
+          path_(o.path),
+          report_(report) {
         g_repeats = 0;
         g_fd = fd_;
     }
@@ -83,7 +129,9 @@ public:
         end_line();
         write_repeats();
         g_fd = -1;
-        ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
+        inner_.reset();  // the terminal is back first
+        if (!failed_.empty()) std::fprintf(stderr, "zenfold: %s\n", failed_.c_str());
     }
 
     std::int64_t now_us() override {
@@ -204,7 +252,7 @@ private:
         } else {
             write_repeats();
             line_ += '\n';
-            write_all(fd_, line_.data(), line_.size());
+            put(line_.data(), line_.size());
             line_.pop_back();
             last_line_ = std::move(line_);
         }
@@ -217,7 +265,21 @@ private:
         if (n == 0) return;
         g_repeats = 0;
         char buf[32];
-        write_all(fd_, buf, repeat_line(n, buf));
+        put(buf, repeat_line(n, buf));
+    }
+
+    // The first write that fails ends the recording and is told.
+    void put(const char* p, std::size_t n) {
+        if (fd_ < 0) return;
+        const int err = write_checked(fd_, p, n);
+        if (err == 0) return;
+        g_fd = -1;
+        ::close(fd_);
+        fd_ = -1;
+        // The reason first: a long path is cut at the screen's edge.
+        failed_ = std::string("the recording stopped: ") + std::strerror(err) + " writing " +
+                  printable(path_);
+        if (report_) report_(failed_);
     }
 
     std::unique_ptr<Host> inner_;
@@ -225,6 +287,9 @@ private:
     Clock::time_point start_;
     std::int64_t wall_us_ = 0;
     long offset_ = 0;
+    std::string path_;
+    void (*report_)(const std::string&);
+    std::string failed_;
     std::int64_t now_ = 0;
     std::int64_t counted_at_ = 0;
     std::string last_token_, line_, last_line_;
@@ -233,14 +298,58 @@ private:
 
 }  // namespace
 
+void RecordingFileDeleter::operator()(RecordingFile* f) const {
+    delete f;
+}
+
+RecordingFilePtr open_recording(const std::string& path, std::string* why) {
+    const std::string shown = printable(path);
+    const auto refuse = [&](int err) -> RecordingFilePtr {
+        if (why) *why = "cannot write the recording " + shown + ": " + std::strerror(err);
+        return nullptr;
+    };
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    // Without O_NONBLOCK a FIFO with no reader would block here unseen.
+    int fd = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
+    if (fd < 0 && errno == ENXIO) {
+        std::fprintf(stderr, "zenfold: waiting for a program to read the recording %s\n",
+                     shown.c_str());
+        do fd = ::open(path.c_str(), kFlags, 0644);
+        while (fd < 0 && errno == EINTR);
+    }
+    if (fd < 0) return refuse(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    RecordingFilePtr f(new RecordingFile);
+    RecordingFile& o = *f;
+    o.path = path;
+    o.fd = fd;
+    o.start = Clock::now();
+    o.wall_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+    o.offset = local_offset_s(o.wall_us);
+    const std::string head = "zfrec " + std::to_string(kVersion) + "\nstart " +
+                             std::to_string(o.wall_us) + " " + std::to_string(o.offset) +
+                             "\nstep " + std::to_string(kStepUs) + "\n";
+    if (const int err = write_checked(fd, head.data(), head.size()); err != 0) {
+        return refuse(err);
+    }
+    return f;
+}
+
+std::unique_ptr<Host> make_recording_host(std::unique_ptr<Host> inner, RecordingFilePtr file,
+                                          void (*report)(const std::string& line)) {
+    auto host = std::make_unique<RecordingHost>(std::move(inner), *file, report);
+    file->fd = -1;  // the host's now
+    return host;
+}
+
 std::unique_ptr<Host> make_recording_host(std::unique_ptr<Host> inner, const std::string& path,
                                           std::string* why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (why) *why = "cannot write the recording " + path;
-        return nullptr;
-    }
-    return std::make_unique<RecordingHost>(std::move(inner), fd);
+    auto file = open_recording(path, why);
+    if (!file) return nullptr;
+    return make_recording_host(std::move(inner), std::move(file));
 }
 
 void flush_recording_on_signal() {

@@ -11,8 +11,24 @@
 
 namespace pc::record {
 
-// The host `inner` wrapped; null, with `why` set, when `path` cannot be
-// written.
+// The file of a recording, open, its head written.
+struct RecordingFile;
+struct RecordingFileDeleter {
+    void operator()(RecordingFile* f) const;
+};
+using RecordingFilePtr = std::unique_ptr<RecordingFile, RecordingFileDeleter>;
+
+// Opens `path` and writes the head; null, with `why` set to one line with
+// the reason, when it cannot be written. A FIFO that no program reads yet
+// is waited for, saying so on stderr.
+RecordingFilePtr open_recording(const std::string& path, std::string* why);
+
+// The host `inner` wrapped, recording into `file`. A write that fails stops
+// the recording and is told once: through `report` at once (nullptr:
+// none), and on stderr when the host goes; the program goes on.
+std::unique_ptr<Host> make_recording_host(std::unique_ptr<Host> inner, RecordingFilePtr file,
+                                          void (*report)(const std::string& line) = nullptr);
+// Both in one; null, with `why` set, when `path` cannot be written.
 std::unique_ptr<Host> make_recording_host(std::unique_ptr<Host> inner, const std::string& path,
                                           std::string* why);
 

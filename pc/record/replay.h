@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "pc/audio/speaker_event.h"
+#include "pc/record/recording_reader.h"
 
 namespace pc::record {
 
 class Replay {
 public:
-    // Reads the whole file; throws std::runtime_error when it cannot be
-    // read or is not a recording.
+    // Reads the whole file once; throws std::runtime_error when it cannot
+    // be read or is not a recording.
     explicit Replay(const std::string& path);
+    explicit Replay(Recording recording);
 
-    std::int64_t start_wall_us() const { return start_wall_us_; }
+    std::int64_t start_wall_us() const { return r_.start_wall_us; }
     long offset_s() const { return offset_s_; }
     // Whether every call it holds was asked for.
     bool done();
@@ -37,30 +39,14 @@ public:
     // Marks passed since the last call.
     std::vector<std::string> take_marks();
 
-    struct Token {
-        char call;
-        std::string arg;
-        std::int64_t advance = -1;  // -1: time unchanged
-        long count = 1;
-    };
-    struct Entry {
-        int line;
-        std::vector<Token> tokens;
-        long repeats = -1;  // "= <n>": the group line `target` n more times
-        std::size_t target = 0;
-        std::string mark;
-    };
-
 private:
     const Token& take(char call, char also = 0);
     const Token* peek();
     [[noreturn]] void differs(char asked, const Token* held, const std::string& more = {});
     int line_now() const;
 
-    std::string path_;
-    std::int64_t start_wall_us_ = 0, step_us_ = 10'000;
+    Recording r_;
     long offset_s_ = 0;
-    std::vector<Entry> entries_;
     // Where the next call is: the entry, or the repeated line while a
     // "=" entry (`back`) plays it; the token and how many of it are used.
     std::size_t entry_ = 0;

@@ -1,7 +1,7 @@
 // The headless host's screenshot: the machine's screen as the renderer
 // draws it.
-#include "pc/render/screen_image.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/render/screen_image.h"
 #include "zenfold/pc/headless.h"
 
 namespace pc {

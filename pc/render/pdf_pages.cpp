@@ -1,7 +1,6 @@
 #include "pc/render/pdf_pages.h"
 
 #include <cairo-pdf.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,11 +19,16 @@ constexpr ShapeStyle kInkLines{0.6, 1.2, false};
 
 struct Sink {
     int fd;
+    std::string* out;  // instead of the file when not null
     int error = 0;
 };
 
 cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int length) {
     auto* sink = static_cast<Sink*>(closure);
+    if (sink->out) {
+        sink->out->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    }
     while (length > 0) {
         const ssize_t w = ::write(sink->fd, data, length);
         if (w < 0 && errno == EINTR) continue;
@@ -73,44 +77,10 @@ void draw_page(cairo_t* cr, const Page& page, const Font& font, double left, dou
     flush();
 }
 
-}  // namespace
-
-PaperSize paper_size(Paper paper) {
-    return paper == Paper::a4 ? PaperSize{210 / 25.4 * 72, 297 / 25.4 * 72} : PaperSize{612, 792};
-}
-
-bool parse_paper(const char* value, Paper* paper, std::string* error) {
-    if (!value || !*value || strcasecmp(value, "letter") == 0) {
-        *paper = Paper::letter;
-    } else if (strcasecmp(value, "a4") == 0) {
-        *paper = Paper::a4;
-    } else {
-        *error = std::string("ZENFOLD_PAPER is '") + value + "': use a4 or letter";
-        return false;
-    }
-    return true;
-}
-
-Paper paper_from_environment() {
-    Paper p = Paper::letter;
-    std::string why;
-    parse_paper(std::getenv("ZENFOLD_PAPER"), &p, &why);
-    return p;
-}
-
-double grid_left(Paper paper) {
-    return (paper_size(paper).width - 80 * kColumnWidth) / 2;
-}
-
-double grid_top(Paper paper) {
-    return (paper_size(paper).height - 66 * kLineHeight) / 2;
-}
-
-bool write_pdf(const std::vector<const Page*>& pages, Paper paper, int fd, std::string* why) {
+bool write_pages(const std::vector<const Page*>& pages, Paper paper, Sink sink, std::string* why) {
     const Font* font = pc_font(why);
     if (!font) return false;
     const PaperSize size = paper_size(paper);
-    Sink sink{fd};
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(write_out, &sink, size.width, size.height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Zenfold");
@@ -137,6 +107,18 @@ bool write_pdf(const std::vector<const Page*>& pages, Paper paper, int fd, std::
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool write_pdf(const std::vector<const Page*>& pages, Paper paper, int fd, std::string* why) {
+    return write_pages(pages, paper, Sink{fd, nullptr}, why);
+}
+
+bool pdf_bytes(const std::vector<const Page*>& pages, Paper paper, std::string* out,
+               std::string* why) {
+    out->clear();
+    return write_pages(pages, paper, Sink{-1, out}, why);
 }
 
 }  // namespace pc::render

@@ -5,27 +5,14 @@
 #include <vector>
 
 #include "pc/render/page_layout.h"
+#include "pc/render/paper.h"
 
 namespace pc::render {
 
-enum class Paper { letter, a4 };
-
-struct PaperSize {
-    double width, height;  // points
-};
-PaperSize paper_size(Paper paper);
-// ZENFOLD_PAPER: a4 or letter (in any case), Letter when unset or empty.
-// False, with one line saying why, for any other value.
-bool parse_paper(const char* value, Paper* paper, std::string* error);
-// The paper ZENFOLD_PAPER names; Letter when it names none.
-Paper paper_from_environment();
-
-// The grid: column 0, row 0's top-left corner and a cell, in points.
-constexpr double kColumnWidth = 72.0 / 10, kLineHeight = 72.0 / 6;
-double grid_left(Paper paper);
-double grid_top(Paper paper);
-
 // Writes the pages as one PDF to the open file `fd` (not closed).
 bool write_pdf(const std::vector<const Page*>& pages, Paper paper, int fd, std::string* why);
+// The same PDF as bytes in memory.
+bool pdf_bytes(const std::vector<const Page*>& pages, Paper paper, std::string* out,
+               std::string* why);
 
 }  // namespace pc::render

@@ -10,11 +10,6 @@
 namespace pc::render {
 namespace {
 
-constexpr std::uint32_t kVga[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // A cell's colours in one frame: a blinking character is hidden in frame 1.
 struct Colours {
     std::uint32_t fg, bg;  // 0xRRGGBB
@@ -22,7 +17,7 @@ struct Colours {
 };
 Colours colours(const ScreenPicture& p, std::uint8_t attr, int frame) {
     const CellLook look = cell_look(p.mode, attr, p.blink);
-    Colours c{kVga[look.fg], kVga[look.bg], look.underline};
+    Colours c{pc::palette_rgb(look.fg), pc::palette_rgb(look.bg), look.underline};
     if (look.blink && frame % 2 == 1) c.fg = c.bg, c.underline = false;
     return c;
 }
@@ -38,10 +33,6 @@ constexpr double kBaseline = 12;
 constexpr ShapeStyle kPixelLines{1, 2, true};
 
 }  // namespace
-
-std::uint32_t palette_rgb(int colour) {
-    return kVga[colour & 15];
-}
 
 cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
     const ScreenPicture& p = v.picture;
@@ -111,7 +102,7 @@ cairo_surface_t* render_screen(const ScreenView& v, std::string* why) {
         const int top = c.top * kCellHeight / c.lines;
         const int bottom = (c.bottom + 1) * kCellHeight / c.lines;
         const std::uint8_t attr = p.cells[p.cursor_row * kRowBytes + p.cursor_col * 2 + 1];
-        set_colour(cr, kVga[cell_look(p.mode, attr, false).fg]);
+        set_colour(cr, pc::palette_rgb(cell_look(p.mode, attr, false).fg));
         cairo_rectangle(cr, p.cursor_col * kCellWidth, p.cursor_row * kCellHeight + top, kCellWidth,
                         bottom - top);
         cairo_fill(cr);

@@ -22,9 +22,6 @@ struct ScreenView {
     bool cursor = false;  // draw the cursor
 };
 
-// The 16-colour palette as 0xRRGGBB: the colours cell_look's numbers name.
-std::uint32_t palette_rgb(int colour);
-
 // An ARGB32 image of kScreenWidth x kScreenHeight; nullptr and why when
 // the font is missing.
 cairo_surface_t* render_screen(const ScreenView& view, std::string* why);

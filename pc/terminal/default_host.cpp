@@ -1,9 +1,6 @@
 // A program linked with the terminal host runs in the terminal unless it
 // installs another host first. ZENFOLD_RECORD records the run to a file;
 // ZENFOLD_REPLAY plays one back.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -30,21 +27,23 @@ std::unique_ptr<Host> make_default_host() {
     if (record && *record && replay && *replay)
         fail("ZENFOLD_RECORD and ZENFOLD_REPLAY cannot both be set");
     if (replay && *replay) {
-        // The file is read before the terminal is touched.
+        // Read once, whole, before the terminal is touched: a pipe or a
+        // FIFO can be read only once.
+        std::unique_ptr<record::Replay> r;
         try {
-            record::Replay check(replay);
+            r = std::make_unique<record::Replay>(replay);
         } catch (const std::exception& e) {
             fail(e.what());
         }
-        return record::make_playback_host(make_terminal_host(), replay);
+        return record::make_playback_host(make_terminal_host(), std::move(r));
     }
     if (record && *record) {
-        const int fd = ::open(record, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) fail(std::string("cannot write the recording ") + record);
-        ::close(fd);
+        // Opened, its first bytes written, before the terminal is touched.
         std::string why;
-        auto host = record::make_recording_host(make_terminal_host(), record, &why);
-        if (!host) fail(why);
+        auto file = record::open_recording(record, &why);
+        if (!file) fail(why);
+        auto host = record::make_recording_host(make_terminal_host(), std::move(file),
+                                                &term::tell_while_running);
         term::set_recording_hook(&record::flush_recording_on_signal);
         return host;
     }

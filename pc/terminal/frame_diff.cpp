@@ -12,16 +12,12 @@
 
 namespace pc::term {
 
-void Terminal::invalidate() {
-    impl_->valid = false;
-    impl_->cursor_vis = -1;
-}
-
 bool Terminal::present(const ScreenPicture& p) {
     Impl& t = *impl_;
     if (!t.sp || t.small) return false;
     t.select();
     if (p.mode != t.shown_mode || p.blink != t.shown_blink) t.valid = false;
+    if (t.exact) return t.present_exact(p);
 
     bool changed = false;
     cchar_t row[kFrameCols];

@@ -110,8 +110,4 @@ int Terminal::pop_key() {
     return k;
 }
 
-void Terminal::push_front(int key) {
-    impl_->keys.push_front(key);
-}
-
 }  // namespace pc::term

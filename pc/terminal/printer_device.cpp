@@ -10,15 +10,44 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "pc/render/pdf_printer.h"
 #include "pc/machine/sigpipe_guard.h"
+#include "pc/render/pdf_writer_client.h"
 
 namespace pc::term {
 namespace {
 
 constexpr std::size_t kChunk = 4096;
+// The prompt's lines are the screen's width.
+constexpr std::size_t kPromptWidth = 80;
+
+// Set by fail_at_exit; checked by the last of the exit handlers (this
+// object is made before main), once every note is out.
+bool g_fail_at_exit = false;
+struct FailAtExit {
+    ~FailAtExit() {
+        if (!g_fail_at_exit) return;
+        std::fflush(nullptr);
+        _exit(1);
+    }
+} g_fail_at_exit_status;
+
+// A reason over as many lines as it takes, broken at spaces where it can.
+std::vector<std::string> wrapped(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (text.size() - at > kPromptWidth) {
+        std::size_t cut = text.rfind(' ', at + kPromptWidth);
+        if (cut == std::string::npos || cut <= at) cut = at + kPromptWidth;
+        lines.push_back(text.substr(at, cut - at));
+        at = cut < text.size() && text[cut] == ' ' ? cut + 1 : cut;
+    }
+    lines.push_back(text.substr(at));
+    return lines;
+}
 
 bool names_pdf(const std::string& name) {
     return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".pdf") == 0;
@@ -53,7 +82,7 @@ void PrinterDevice::put(std::uint8_t byte) {
 
 bool PrinterDevice::open_destination(std::string* why) {
     if (!command_ && !pdf_ && names_pdf(target_))
-        pdf_ = std::make_unique<render::PdfPrinter>(target_, render::paper_from_environment());
+        pdf_ = std::make_unique<render::PdfWriterClient>(target_, render::paper_from_environment());
     if (pdf_) return pdf_->open(why);
     if (fd_ >= 0) return true;
     if (!command_) {
@@ -62,9 +91,10 @@ bool PrinterDevice::open_destination(std::string* why) {
         return fd_ >= 0;
     }
     if (capture_fd_ < 0) {
-        char name[] = "/tmp/zenfold-printer-XXXXXX";
-        capture_fd_ = mkostemp(name, O_CLOEXEC);
-        if (capture_fd_ >= 0) unlink(name);
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/zenfold-printer-XXXXXX";
+        capture_fd_ = mkostemp(name.data(), O_CLOEXEC);
+        if (capture_fd_ >= 0) unlink(name.c_str());
     }
     int p[2];
     if (pipe2(p, O_CLOEXEC) != 0) {
@@ -94,7 +124,7 @@ bool PrinterDevice::open_destination(std::string* why) {
 }
 
 void PrinterDevice::close_destination() {
-    if (std::string why; pdf_ && pdf_->is_open() && !pdf_->close(&why)) failures_.push_back(why);
+    if (pdf_) pdf_->close();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (child_ > 0) {
@@ -157,14 +187,16 @@ void PrinterDevice::flush() {
         std::string why;
         const bool opened = open_destination(&why);
         if (opened && write_pending(&why)) return;
-        if (opened) close_destination();  // reopened on retry
-        const char answer = ask_(
-            {opened ? "Write fault error writing device PRN" : "Not ready error writing device PRN",
-             why, "Abort, Retry, Ignore? "});
+        // Reopened on retry; the PDF writer holds its pages and tries again.
+        if (opened && !pdf_) close_destination();
+        const char answer = ask(opened, why);
+        if (answer == 'R' && pdf_ && pdf_->failed()) pdf_->retry(&why);
+        if (answer != 'R' && pdf_ && pdf_->failed()) pdf_->give_up();
+        if (answer != 'R' && pdf_) refusal_ = why;
         if (answer == 'A') {
             discarded_ += static_cast<long>(pending_.size());
             pending_.clear();
-            abort_();
+            if (!ending_) abort_();  // at the end the program is ending already
             return;
         }
         // A destination that cannot even be opened will not take the next
@@ -177,10 +209,55 @@ void PrinterDevice::flush() {
     }
 }
 
+void PrinterDevice::check() {
+    std::string why;
+    if (!pdf_ || !pdf_->is_open() || ending_ || pdf_->write(nullptr, 0, &why)) return;
+    while (pdf_->failed()) {
+        const char answer = ask(true, why);
+        if (answer == 'R' && pdf_->retry(&why)) return;
+        if (answer == 'R') continue;
+        pdf_->give_up();
+        refusal_ = why;
+        if (answer == 'A') abort_();
+    }
+}
+
+char PrinterDevice::ask(bool opened, const std::string& why) {
+    std::vector<std::string> lines{opened ? "Write fault error writing device PRN"
+                                          : "Not ready error writing device PRN"};
+    for (std::string& line : wrapped(why)) lines.push_back(std::move(line));
+    lines.push_back("Abort, Retry, Ignore? ");
+    return ask_(lines);
+}
+
+void PrinterDevice::end() {
+    ending_ = true;
+    flush();
+    if (!pdf_ || !pdf_->is_open()) return;
+    // The program is ending: Abort and Ignore both leave the pages.
+    for (std::string why; !pdf_->end(&why) && pdf_->is_open();)
+        if (ask(true, why) != 'R') pdf_->give_up();
+}
+
+bool PrinterDevice::pages_lost() const {
+    return pdf_ && (!pdf_->loss().empty() || discarded_ > 0);
+}
+
+void fail_at_exit() {
+    g_fail_at_exit = true;
+}
+
 std::string PrinterDevice::note() const {
     if (sent_ == 0 && discarded_ == 0 && pending_.empty()) return {};
     std::string s = "zenfold: ";
-    if (sent_ == 0)
+    if (pdf_ && !pdf_->loss().empty()) {
+        const int lost = pdf_->lost_pages();
+        s += "printer output (" + plural(sent_) + ") was not all printed as PDF pages to " +
+             target_ + ": " + pdf_->loss() +
+             (lost > 0 ? "; " + std::to_string(lost) + (lost == 1 ? " page was" : " pages were") +
+                             " lost"
+                       : "");
+    } else if (sent_ == 0)
         s += command_ ? "nothing was sent to the command '" + target_ + "'"
                       : "nothing was printed to " + target_;
     else
@@ -189,6 +266,8 @@ std::string PrinterDevice::note() const {
               : names_pdf(target_) ? "was printed as PDF pages to " + target_
                                    : "was appended to " + target_);
     if (discarded_) s += "; " + plural(discarded_) + " could not be printed and were discarded";
+    if (discarded_ && !refusal_.empty() && (!pdf_ || refusal_ != pdf_->loss()))
+        s += " (" + refusal_ + ")";
     if (!pending_.empty())
         s += "; " + plural(static_cast<long>(pending_.size())) + " were not sent";
     s += "\n";

@@ -1,5 +1,5 @@
 // The host's own question over the bottom of the screen (the printer's
-// abort, retry or ignore), answered by one key.
+// abort, retry or ignore), answered by one key, and its notes there.
 #include <algorithm>
 
 #include "pc/terminal/session.h"
@@ -33,6 +33,8 @@ char Terminal::ask(const std::vector<std::string>& lines, std::string_view choic
     for (;;) {
         keys.clear();
         t.pump(500, keys);
+        // A terminal that has gone reads as no key at once, for ever.
+        if (t.hung_up) return 0;
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const int k = keys[i];
             if (k == 0) {
@@ -43,6 +45,22 @@ char Terminal::ask(const std::vector<std::string>& lines, std::string_view choic
             if (up && choices.find(up) != std::string_view::npos) return up;
         }
     }
+}
+
+void Terminal::note(const std::string& line) {
+    Impl& t = *impl_;
+    if (!t.sp) return;
+    t.select();
+    const int row = t.small ? LINES - 1 : t.top + kFrameRows - 1;
+    const int left = t.small ? 0 : t.left;
+    wmove(stdscr, row, left);
+    wattrset(stdscr, t.palette == Palette::mono ? A_NORMAL : COLOR_PAIR(t.pairs.plain()));
+    const int width = t.small ? COLS : std::min(COLS - left, kFrameCols);
+    waddnstr(stdscr, line.c_str(), width);
+    wattrset(stdscr, A_NORMAL);
+    wnoutrefresh(stdscr);
+    doupdate();
+    t.cursor_row = -1;  // the cursor moved
 }
 
 }  // namespace pc::term

@@ -50,7 +50,8 @@ void Terminal::Impl::abandon(const termios* shell, int in_fd) {
 std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error) {
     const char* type = opt.type ? opt.type : std::getenv("TERM");
     if (!type || !*type) {
-        *error = "TERM is not set, so the terminal cannot be used";
+        *error = type ? "TERM is set but empty, so the terminal cannot be used"
+                      : "TERM is not set, so the terminal cannot be used";
         return nullptr;
     }
     termios shell{};
@@ -105,6 +106,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     if (!opt.no_color && has_colors() && start_color() == OK && COLORS >= 8) {
         use_default_colors();  // pair 0 is the terminal's own; ours are all explicit
         impl->palette = COLORS >= 16 && COLOR_PAIRS > 128 ? Palette::colour16 : Palette::colour8;
+        impl->exact = impl->use_exact_colours(opt.rgb);
         impl->pairs.start(impl->palette);
     }
     impl->glyphs = build_glyphs(impl->utf8);
@@ -121,7 +123,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     return std::unique_ptr<Terminal>(new Terminal(std::move(impl)));
 }
 
-void Terminal::close() {
+void Terminal::close(const ScreenPicture* left) {
     if (!impl_ || !impl_->sp) return;
     Impl& t = *impl_;
     t.select();
@@ -129,7 +131,13 @@ void Terminal::close() {
         const std::string se = capability("Se");
         if (write(t.out_fd, se.data(), se.size()) < 0) t.shape_caps = false;
     }
+    // Made while curses still knows the terminal's strings.
+    const std::string rows = left ? t.final_rows(*left) : std::string();
     endwin();
+    if (!rows.empty()) {
+        std::fputs(rows.c_str(), t.out);
+        std::fflush(t.out);
+    }
     disarm_restore();
     delscreen(t.sp);
     t.sp = nullptr;

@@ -8,12 +8,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <string>
 
 struct termios;
 
+#include "pc/terminal/cell_style.h"
 #include "pc/terminal/colour_pairs.h"
 #include "pc/terminal/glyphs.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/styled_text.h"
 #include "pc/terminal/terminal.h"
 
 namespace pc::term {
@@ -24,6 +28,9 @@ struct Terminal::Impl : EventSource {
     FILE* in = nullptr;
     int out_fd = -1;
     Palette palette = Palette::mono;
+    bool exact = false;  // the PC's colours in 24-bit colour, frames written by the host
+    std::unique_ptr<StyledText> exact_text;  // the style those frames left
+    std::string set_fg, set_bg;              // the colour strings curses then sends
     bool utf8 = false;
     std::array<Glyph, 256> glyphs{};
     ColourPairs pairs;
@@ -59,6 +66,16 @@ struct Terminal::Impl : EventSource {
     bool next(Event& e, int timeout_ms) override;
     // Reads keys into `out`; a resize shows or takes down the size notice.
     void pump(int timeout_ms, std::deque<int>& out);
+
+    // The rows of `p` that show anything, down to its cursor's row, as
+    // bytes for the terminal's normal screen (final_rows.cpp).
+    std::string final_rows(const ScreenPicture& p);
+
+    // Whether `want` and the terminal say to draw the PC's exact colours
+    // (exact_colours.cpp).
+    bool use_exact_colours(Rgb want);
+    // present() for those, without curses (exact_frame.cpp).
+    bool present_exact(const ScreenPicture& p);
 
     void show_notice();  // size_notice.cpp
     void on_resize();

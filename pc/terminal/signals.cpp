@@ -1,4 +1,5 @@
-// The terminal restored from signal handlers, with async-signal-safe calls only.
+// The terminal restored from signal handlers, with async-signal-safe calls
+// only, and before an exception nobody caught ends the program.
 #include "pc/terminal/signals.h"
 
 #include <signal.h>
@@ -6,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace pc::term {
 namespace {
@@ -38,12 +42,16 @@ void write_all(int fd, const char* p, std::size_t n) {
     }
 }
 
-void on_signal(int sig) {
+void restore_now() {
     if (g_restore.armed) {
         g_restore.armed = 0;
         write_all(g_restore.fd, g_restore.bytes, g_restore.nbytes);
         if (g_restore.have_modes) tcsetattr(g_restore.fd, TCSADRAIN, &g_restore.modes);
     }
+}
+
+void on_signal(int sig) {
+    restore_now();
     if (g_hook) g_hook();
     if (g_recording_hook) g_recording_hook();
     write_all(2, g_restore.note, g_restore.nnote);
@@ -52,6 +60,36 @@ void on_signal(int sig) {
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (kSignals[i] == sig && g_installed[i]) sigaction(sig, &g_old[i], nullptr);
     raise(sig);
+}
+
+// An exception nobody caught: the terminal back first, so that its reason
+// is seen, then the abort (whose handler writes the rest).
+std::terminate_handler g_old_terminate = nullptr;
+
+[[noreturn]] void on_terminate() {
+    restore_now();
+    if (const std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            std::fprintf(stderr, "zenfold: an unexpected error ended the program: %s\n", x.what());
+        } catch (...) {
+            std::fputs("zenfold: an unexpected error ended the program\n", stderr);
+        }
+    }
+    std::abort();
+}
+
+// A stack overflow's SIGSEGV needs a stack of its own to be handled on.
+alignas(16) char g_alt_stack[64 * 1024];
+
+void use_alternate_stack() {
+    static bool done = false;
+    if (done) return;
+    stack_t ss{};
+    ss.ss_sp = g_alt_stack;
+    ss.ss_size = sizeof g_alt_stack;
+    done = sigaltstack(&ss, nullptr) == 0;
 }
 
 }  // namespace
@@ -86,12 +124,14 @@ void set_recording_hook(void (*hook)()) {
 }
 
 void install_signal_handlers() {
+    use_alternate_stack();
+    if (!g_old_terminate) g_old_terminate = std::set_terminate(on_terminate);
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         if (g_installed[i]) continue;
         struct sigaction sa {};
         sa.sa_handler = on_signal;
         sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND;
+        sa.sa_flags = SA_RESETHAND | SA_ONSTACK;
         struct sigaction old {};
         sigaction(kSignals[i], nullptr, &old);
         if (old.sa_handler == SIG_IGN) continue;  // nohup and the like: keep it so

@@ -21,7 +21,9 @@ void set_signal_hook(void (*hook)());
 void set_recording_hook(void (*hook)());
 
 // Handlers for interrupt, termination, hang-up and fatal signals that
-// restore the terminal, write the note and end the program by the signal.
+// restore the terminal, write the note and end the program by the signal
+// (SIGSEGV from a stack overflow too: they run on a stack of their own),
+// and for an exception nobody caught, which restores it and then aborts.
 void install_signal_handlers();
 void remove_signal_handlers();
 

@@ -31,6 +31,11 @@ public:
         on,      // always
         off,     // never: the locale's characters and the line-drawing set
     };
+    enum class Rgb {
+        detect,  // when COLORTERM or the terminal's description says it takes them
+        on,
+        off,
+    };
     struct Options {
         int in_fd = 0, out_fd = 1;
         const char* type = nullptr;  // terminfo name; nullptr: $TERM
@@ -38,6 +43,9 @@ public:
         // Other than `locale`, the session may set LC_CTYPE to C.UTF-8 or
         // C, so that curses encodes (or does not encode) in UTF-8.
         Utf8 utf8 = Utf8::locale;
+        // The PC's own colours, exactly, where the terminal takes 24-bit
+        // colour; otherwise the terminal's 16, which follow its theme.
+        Rgb rgb = Rgb::detect;
     };
     // Starts the session (alternate screen, keypad, no echo). Returns
     // nullptr with a one-line reason when the terminal cannot be used (no
@@ -49,6 +57,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     Palette palette() const;
+    bool exact_colours() const;  // drawing the PC's palette in 24-bit colour
     int rows() const;
     int cols() const;
     bool too_small() const;  // the notice is showing instead of the screen
@@ -57,8 +66,6 @@ public:
     // in a terminal larger than the screen; an unchanged picture writes
     // nothing. Returns whether anything was sent.
     bool present(const ScreenPicture& p);
-    // Forgets what the terminal shows; the next frame goes out whole.
-    void invalidate();
 
     // Reads input, waiting up to timeout_ms (negative: until some comes),
     // into the key queue.
@@ -67,15 +74,20 @@ public:
     // The terminal has gone (hung up): no key will ever come.
     bool hung_up() const;
     int pop_key();
-    void push_front(int key);
 
     void beep();
     // Shows `lines` over the bottom of the screen and waits for one of the
     // keys in `choices` (compared case-blind); returns it in upper case.
+    // Returns 0 when the terminal has gone (no answer will ever come).
     char ask(const std::vector<std::string>& lines, std::string_view choices);
+    // Shows `line` over the bottom line of the screen, at once and without
+    // waiting; the program's next drawing there covers it.
+    void note(const std::string& line);
 
-    // Ends the session now (also done by the destructor).
-    void close();
+    // Ends the session now (also done by the destructor). With `left`, the
+    // rows of that picture which show anything are then written to the
+    // terminal's normal screen, in their colours.
+    void close(const ScreenPicture* left = nullptr);
 
 private:
     struct Impl;

@@ -14,8 +14,9 @@
 
 #include "pc/machine/local_time.h"
 #include "pc/machine/machine.h"
-#include "pc/render/pdf_pages.h"
 #include "pc/machine/screen_picture.h"
+#include "pc/render/pdf_pages.h"
+#include "pc/terminal/output_capture.h"
 #include "pc/terminal/printer_device.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/speaker_output.h"
@@ -69,6 +70,16 @@ public:
                    : std::strcmp(utf8, "1") == 0 ? term::Terminal::Utf8::on
                                                  : term::Terminal::Utf8::probe;
         // Every setting is checked before the terminal is touched.
+        // ZENFOLD_PALETTE=pc draws the PC's colours in 24-bit colour, terminal
+        // the terminal's 16; unset, the PC's where the terminal takes them.
+        if (const char* palette = std::getenv("ZENFOLD_PALETTE"); palette && *palette) {
+            if (std::strcmp(palette, "pc") == 0)
+                opt.rgb = term::Terminal::Rgb::on;
+            else if (std::strcmp(palette, "terminal") == 0)
+                opt.rgb = term::Terminal::Rgb::off;
+            else
+                fail(std::string("ZENFOLD_PALETTE is '") + palette + "': use pc or terminal");
+        }
         render::Paper paper;
         if (std::string why; !render::parse_paper(std::getenv("ZENFOLD_PAPER"), &paper, &why))
             fail(why);
@@ -84,11 +95,19 @@ public:
             fail(why);
         }
         mode_ = term_->palette() == term::Palette::mono ? 7 : 3;
+        captured_.start(stdout_console_, stderr_tty_);
 
         const char* destination = std::getenv("ZENFOLD_PRINTER");
         printer_ = std::make_unique<term::PrinterDevice>(
             destination ? destination : "", cwd_,
-            [this](const std::vector<std::string>& lines) { return term_->ask(lines, "ARI"); },
+            [this](const std::vector<std::string>& lines) {
+                const char answer = term_->ask(lines, "ARI");
+                // While the program ends (an exit handler may be running)
+                // a lost terminal is answered Ignore: exit() a second time
+                // is undefined.
+                if (!answer && !ending_) hang_up();
+                return answer ? answer : 'I';
+            },
             [] { std::exit(1); });
 
         g_live = this;
@@ -105,18 +124,28 @@ public:
         if (tty_fd_ >= 0) ::close(tty_fd_);
     }
 
-    // Puts the terminal back, then says where the printer's output went.
+    // Puts the terminal back with what the program left on the screen
+    // below the shell's lines, shows what came to standard output and
+    // error meanwhile, then says where the printer's output went.
     void shutdown() {
         audio_.reset();  // a capture file is finished first
         if (!term_) return;
         std::fflush(stdout);
-        printer_->flush();
-        term_->close();
+        ending_ = true;
+        printer_->end();
+        const ScreenPicture left = screen_picture();
+        term_->close(left.cells ? &left : nullptr);
         term_.reset();
         term::remove_signal_handlers();
+        captured_.finish();
         const std::string note = printer_->finish();
         term::set_exit_note({});
         std::fputs(note.c_str(), stderr);
+        if (printer_->pages_lost()) term::fail_at_exit();
+    }
+
+    void tell(const std::string& line) {
+        if (term_) term_->note(line);
     }
 
     int video_mode() override { return mode_; }
@@ -134,6 +163,7 @@ public:
         if (!term_) return false;
         term_->read_input(0);
         if (term_->hung_up()) hang_up();
+        printer_->check();
         present(false);
         if (!term_->key_ready()) term_->read_input(kIdleWaitMs);
         return term_->key_ready();
@@ -144,6 +174,7 @@ public:
         term_->read_input(0);
         while (!term_->key_ready()) {
             if (term_->hung_up()) hang_up();
+            printer_->check();
             present(true);
             std::fflush(stdout);
             term_->read_input(1000);
@@ -204,12 +235,15 @@ private:
     std::chrono::system_clock::time_point real_start_;
     std::string cwd_;
     int tty_fd_ = -1;
+    bool ending_ = false;
     // Asked once: the C library's standard output is one byte a call.
     bool stdout_console_ = isatty(1) == 1;
+    bool stderr_tty_ = isatty(2) == 1;
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;
     std::unique_ptr<term::PrinterDevice> printer_;
     std::unique_ptr<term::SpeakerOutput> audio_;
+    term::OutputCapture captured_;
     std::int64_t last_frame_us_ = -kFrameUs;
     std::int64_t last_bell_us_ = -kBellGapUs;
     long sounding_ = 0;
@@ -219,6 +253,10 @@ private:
 
 std::unique_ptr<Host> make_terminal_host() {
     return std::make_unique<TerminalHost>();
+}
+
+void term::tell_while_running(const std::string& line) {
+    if (g_live) g_live->tell(line);
 }
 
 }  // namespace pc

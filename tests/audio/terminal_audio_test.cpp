@@ -205,6 +205,26 @@ TEST(TerminalAudio, WrongSettingsEndTheProgramWithOneLine) {
     }
 }
 
+// libsndfile is loaded only for a WAV file; where it cannot be, the
+// program says so in one line.
+TEST(TerminalAudio, AWavFileWithoutLibsndfileEndsTheProgramWithOneLine) {
+    test_support::TempDir dir;
+    test_support::write_file(dir / "libsndfile.so.1", "");  // found first, and no library
+    const std::string wav = dir / "x.wav", libs = dir.path().string();
+    const auto r = run_probe(probe({"tone", "44000", "100"}, {{"ZENFOLD_AUDIO", wav.c_str()},
+                                                              {"LD_LIBRARY_PATH", libs.c_str()}}));
+    ASSERT_TRUE(r.ended);
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1);
+    EXPECT_EQ(
+        r.output.rfind("zenfold: cannot write " + wav +
+                           ": cannot load libsndfile for WAV files: " + libs + "/libsndfile.so.1: ",
+                       0),
+        0u)
+        << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(wav));
+}
+
 TEST(AudioSettings, ReadsTheTwoVariables) {
     using Mode = pc::term::AudioSettings::Mode;
     struct Case {

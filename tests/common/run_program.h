@@ -1,11 +1,14 @@
 // Running one of this build's programs from a test.
 #pragma once
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -15,8 +18,9 @@
 namespace test_support {
 
 struct RunResult {
-    int exit_status = -1;  // -1 when the program did not exit normally
-    std::string output;    // everything written to standard output
+    int exit_status = -1;    // -1 when the program did not exit normally
+    bool timed_out = false;  // killed after kRunLimit
+    std::string output;      // everything written to standard output
 };
 
 // A program of this build: in ZENFOLD_BIN (ctest sets it), or else in the
@@ -29,8 +33,11 @@ inline std::string bin_path(const std::string& name) {
     return (self.parent_path().parent_path() / "bin" / name).string();
 }
 
+// No program a test runs takes this long; one that does has hung.
+inline constexpr std::chrono::seconds kRunLimit{60};
+
 // Runs the program `name` with `args` in directory `cwd`, capturing
-// standard output.
+// standard output; a program still running after kRunLimit is killed.
 inline RunResult run_program(const std::string& name, const std::vector<std::string>& args,
                              const std::filesystem::path& cwd) {
     const std::string program = bin_path(name);
@@ -55,7 +62,18 @@ inline RunResult run_program(const std::string& name, const std::vector<std::str
     ::close(pipe_fds[1]);
     RunResult result;
     char chunk[4096];
-    for (ssize_t got; (got = ::read(pipe_fds[0], chunk, sizeof chunk)) != 0;) {
+    const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{pipe_fds[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) == 0) {
+            ::kill(child, SIGKILL);
+            result.timed_out = true;
+            break;
+        }
+        const ssize_t got = ::read(pipe_fds[0], chunk, sizeof chunk);
+        if (got == 0) break;
         if (got > 0)
             result.output.append(chunk, static_cast<std::size_t>(got));
         else if (errno != EINTR)
@@ -63,7 +81,14 @@ inline RunResult run_program(const std::string& name, const std::vector<std::str
     }
     ::close(pipe_fds[0]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    // A program that closed its output may still hang: the same limit.
+    for (pid_t done;
+         (done = ::waitpid(child, &status, WNOHANG)) == 0 || (done < 0 && errno == EINTR);) {
+        if (std::chrono::steady_clock::now() >= deadline && !result.timed_out) {
+            ::kill(child, SIGKILL);
+            result.timed_out = true;
+        }
+        ::usleep(1000);
     }
     if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
     return result;

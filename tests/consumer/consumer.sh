@@ -29,7 +29,7 @@ lacks() {
 }
 # The archive in place of the shared library, with what --static adds.
 static_libs() {
-    pkg-config --libs --static zenfold | sed 's/-lzenfold /-Wl,-Bstatic -lzenfold -Wl,-Bdynamic /'
+    pkg-config --libs --static "$1" | sed "s/-l$1 /-Wl,-Bstatic -l$1 -Wl,-Bdynamic /"
 }
 
 for form in shared static; do
@@ -42,33 +42,39 @@ for form in shared static; do
     "$work/app_$form/consumer"
     "$work/app_c_$form/c_consumer"
 done
-needs "$work/app_shared/consumer" libzenfold.so.0
-needs "$work/app_c_shared/c_consumer" libzenfold.so.0
+needs "$work/app_shared/consumer" libzenfold-headless.so.0
+needs "$work/app_c_shared/c_consumer" libzenfold-headless.so.0
+needs "$work/app_c_shared/c_tour" libzenfold.so.0
+lacks "$work/app_c_shared/c_tour" libzenfold-headless
 lacks "$work/app_static/consumer" libzenfold
 lacks "$work/app_c_static/c_consumer" libzenfold
 
 # The plain call links the shared library and nothing else of the
 # library's: its own dependencies come with it.
-cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags --libs zenfold) \
+cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags --libs zenfold-headless) \
     -o "$work/pkgapp_c"
 cc -std=c99 "$source/examples/c_tour.c" $(pkg-config --cflags --libs zenfold) -o "$work/pkgtour_c"
-c++ -std=c++20 "$source/tests/consumer/app/main.cpp" $(pkg-config --cflags --libs zenfold) \
+c++ -std=c++20 "$source/tests/consumer/app/main.cpp" $(pkg-config --cflags --libs zenfold-headless) \
     -o "$work/pkgapp"
+needs "$work/pkgtour_c" libzenfold.so.0
+needs "$work/pkgapp_c" libzenfold-headless.so.0
+needs "$work/pkgapp" libzenfold-headless.so.0
 for program in pkgapp_c pkgtour_c pkgapp; do
-    needs "$work/$program" libzenfold.so.0
     lacks "$work/$program" libcairo
     lacks "$work/$program" libSDL2
 done
 LD_LIBRARY_PATH="$libdir" "$work/pkgapp_c"
 LD_LIBRARY_PATH="$libdir" "$work/pkgapp"
-cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags zenfold) $(static_libs) \
+cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags zenfold-headless) \
+    $(static_libs zenfold-headless) \
     -o "$work/pkgapp_c_static"
 lacks "$work/pkgapp_c_static" libzenfold
 "$work/pkgapp_c_static"
 
 # The installed programs find the library beside them through their run path.
+needs "$prefix/bin/zfkorder" libzenfold.so.0
+lacks "$prefix/bin/zfkdemo" libzenfold
 for program in zfkdemo zfkorder; do
-    needs "$prefix/bin/$program" libzenfold
     if ldd "$prefix/bin/$program" | grep -q 'not found'; then
         fail "$program: $(ldd "$prefix/bin/$program" | grep 'not found')"
     fi

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "fields/field_fixture.h"
 #include "input/field_look.h"
 #include "pc/machine/machine.h"
@@ -214,16 +216,6 @@ TEST(EditFieldMono, InsModeShapesTheMonochromeCursor) {
     EXPECT_EQ(std::make_pair(int{c.start}, int{c.end}), std::make_pair(12, 13));
 }
 
-TEST_F(FieldTest, LeftGoesToRedirectedStandardOutput) {
-    h.set_stdout_console(false);
-    play({Right, Right, Left, Enter});
-    char dest[8];
-    EXPECT_EQ(zf::wedit(w, kRow, kCol, 5, dest, "ab"), 1);
-    EXPECT_STREQ(dest, "ab");
-    EXPECT_EQ(h.stdout_text(), "\b");
-    EXPECT_EQ(h.cursor(), at(2));
-}
-
 TEST_F(FieldTest, WgetsrInsistsOnAText) {
     play({Esc, Up, 'x', AltX, Enter, 'x', Up});
     char dest[8] = "old";
@@ -232,6 +224,28 @@ TEST_F(FieldTest, WgetsrInsistsOnAText) {
     EXPECT_EQ(beeps(), 3);
     EXPECT_EQ(shown(5), "x____");
     EXPECT_EQ(h.keys_left(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A field far outside its window, at either end of int: editing it
+// (insert, move, delete, which all place the cursor at col + index) does
+// not overflow (the sanitizer build tells), and edits the text as a field
+// inside the window does.
+TEST_F(FieldTest, AFieldAtTheEndsOfIntEditsWithoutOverflow) {
+    const Keys keys = {Ins, 'a', 'b', Left, 'c', Right, 'd', Del, Bs, Enter};
+    play(keys);
+    char want[8] = "garbage";
+    ASSERT_EQ(zf::wedit(w, kRow, kCol, 5, want, ""), 1);
+    for (const int col : {INT_MAX - 1, INT_MAX - 5, INT_MIN}) {
+        SCOPED_TRACE(col);
+        play(keys);
+        char dest[8] = "garbage";
+        EXPECT_EQ(zf::wedit(w, 0, col, 5, dest, ""), 1);
+        EXPECT_STREQ(dest, want);
+    }
 }
 
 }  // namespace

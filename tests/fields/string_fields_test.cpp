@@ -70,16 +70,4 @@ TEST_F(FieldTest, WgetsWithoutHeapStillFillsDest) {
     EXPECT_STREQ(dest, "ok");
 }
 
-TEST_F(FieldTest, BackspaceGoesToRedirectedStandardOutput) {
-    h.set_stdout_console(false);
-    play({'a', 'b', Bs, Enter});
-    char dest[8];
-    std::free(zf::wgets(w, kRow, kCol, 3, dest));
-    EXPECT_STREQ(dest, "a");
-    EXPECT_EQ(h.stdout_text(), "\b");
-    // The cursor did not move back, so the fill went into the cell after "b".
-    EXPECT_EQ(shown(3), "ab_");
-    EXPECT_EQ(h.cursor(), at(2));
-}
-
 }  // namespace

@@ -76,6 +76,15 @@ int CallInput::number() {
     return v;
 }
 
+int CallInput::column() {
+    const auto kind = data_.ConsumeIntegral<std::uint8_t>();
+    if (kind >= 96) return number();
+    const int k = data_.ConsumeIntegralInRange(0, 8);
+    const int v = kind < 64 ? INT_MAX - k : INT_MIN + k;
+    note(std::to_string(v));
+    return v;
+}
+
 long CallInput::wide() {
     const auto kind = data_.ConsumeIntegral<std::uint8_t>();
     long v;
@@ -142,9 +151,21 @@ std::string CallInput::pattern() {
 }
 
 void CallInput::keys(std::string_view tail) {
+    // Ins, Del, Home, End, Left, Right, each its two bytes (0 and the scan
+    // code), for an eighth of the bytes: other extended keys and bytes of
+    // E0h and up come as typed bytes too.
+    static constexpr char kEditScans[] = {82, 83, 71, 79, 75, 77};
     const int n = data_.ConsumeIntegralInRange(0, 12);
     std::string typed;
-    for (int i = 0; i < n; ++i) typed += static_cast<char>(data_.ConsumeIntegral<std::uint8_t>());
+    for (int i = 0; i < n; ++i) {
+        const auto b = data_.ConsumeIntegral<std::uint8_t>();
+        if (b >= 0xE0) {
+            typed += '\0';
+            typed += kEditScans[b % std::size(kEditScans)];
+        } else {
+            typed += static_cast<char>(b);
+        }
+    }
     typed += tail;
     for (const char c : typed) pc::headless().key(static_cast<unsigned char>(c));
     note("keys " + quoted(typed));

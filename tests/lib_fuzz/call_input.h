@@ -23,6 +23,9 @@ public:
     void begin(const char* name);
 
     int number();
+    // A column or left edge: number(), or often one a few columns from
+    // either end of int, where col + index overflows.
+    int column();
     long wide();  // the long arguments: frequencies and durations
     int handle();
     int menu();
@@ -30,7 +33,7 @@ public:
     // A directory or pattern: mostly ones that name drive C:'s files.
     std::string dir();
     std::string pattern();
-    // Queues a few keys from the input, then `tail`: keys that end the
+    // Queues a few keys from the input (often the editing keys), then `tail`: keys that end the
     // routine about to run from any state the input's keys leave it in.
     void keys(std::string_view tail);
 

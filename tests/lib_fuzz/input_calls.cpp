@@ -77,32 +77,32 @@ const Call kCalls[] = {
     {"fldchar", false, [](CallInput& in, Session&) { zf_fldchar(in.number()); }},
     {"wgetyn", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column();
          in.keys(kYes);
          reading_keys(s, [&] { zf::wgetyn(w, row, col); });
      }},
     {"wgetynd", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), deflt = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), deflt = in.number();
          in.keys(kEnter);
          reading_keys(s, [&] { zf::wgetynd(w, row, col, deflt); });
      }},
     {"wfield", true,
      [](CallInput& in, Session&) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          zf_wfield(w, row, col, width);
      }},
     {"fldexit", false, [](CallInput& in, Session&) { zf_fldexit(in.number()); }},
     {"wgetint", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          in.keys(kSomeText);
          int value = 0;
          reading_keys(s, [&] { zf::wgetint(w, row, col, width, &value); });
      }},
     {"wgetintd", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          const int deflt = in.number();
          in.keys(kEnter);
          int value = 0;
@@ -110,7 +110,7 @@ const Call kCalls[] = {
      }},
     {"wgetintr", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          const int low = in.number(), high = in.number();
          in.keys(in_range_keys(low, high, width));
          int value = 0;
@@ -118,7 +118,7 @@ const Call kCalls[] = {
      }},
     {"wgetintrd", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          const int low = in.number(), high = in.number(), deflt = in.number();
          in.keys(in_range_keys(low, high, width));
          int value = 0;
@@ -126,14 +126,14 @@ const Call kCalls[] = {
      }},
     {"wgets", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          in.keys(kSomeText);
          std::vector<char> dest = destination();
          reading_keys(s, [&] { std::free(zf::wgets(w, row, col, width, dest.data())); });
      }},
     {"wgetsd", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          const std::string deflt = in.text();
          in.keys(kEnter);
          std::vector<char> dest = destination(deflt);
@@ -142,7 +142,7 @@ const Call kCalls[] = {
      }},
     {"wedit", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          const std::string deflt = in.text();
          in.keys(kEsc);
          std::vector<char> dest = destination();
@@ -150,14 +150,14 @@ const Call kCalls[] = {
      }},
     {"wgetsr", true,
      [](CallInput& in, Session& s) {
-         const int w = in.handle(), row = in.number(), col = in.number(), width = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column(), width = in.number();
          in.keys(kSomeText);
          std::vector<char> dest = destination();
          reading_keys(s, [&] { zf::wgetsr(w, row, col, width, dest.data()); });
      }},
     {"popup", false,
      [](CallInput& in, Session& s) {
-         const int top = in.number(), left = in.number(), count = in.number();
+         const int top = in.number(), left = in.column(), count = in.number();
          const Strings strings(in, count);
          const std::string title = s.window_mode ? std::string() : in.text();
          const int border = in.number();
@@ -194,7 +194,7 @@ const Call kCalls[] = {
     {"pmidle", false, [](CallInput& in, Session&) { zf_pmidle(in.pick(2) ? idle : nullptr); }},
     {"pmopen", false,
      [](CallInput& in, Session& s) {
-         const int top = in.number(), left = in.number();
+         const int top = in.number(), left = in.column();
          const std::string title = s.window_mode ? std::string() : in.text();
          const int count = in.number();
          const Strings options(in, count);

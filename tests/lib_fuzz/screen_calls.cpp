@@ -26,7 +26,7 @@ const Call kCalls[] = {
     {"vmode", false, [](CallInput&, Session&) { zf_vmode(); }},
     {"gotoxy", false,
      [](CallInput& in, Session&) {
-         const int row = in.number(), col = in.number();
+         const int row = in.number(), col = in.column();
          zf_gotoxy(row, col);
      }},
     {"vputc", true,
@@ -127,7 +127,7 @@ const Call kCalls[] = {
      }},
     {"vline", true,
      [](CallInput& in, Session&) {
-         const int col = in.number(), t = in.number(), b = in.number();
+         const int col = in.column(), t = in.number(), b = in.number();
          zf_vline(col, t, b, in.number());
      }},
     {"whline", false,
@@ -161,7 +161,7 @@ const Call kCalls[] = {
      }},
     {"wgotoxy", false,
      [](CallInput& in, Session&) {
-         const int w = in.handle(), row = in.number(), col = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column();
          zf_wgotoxy(w, row, col);
      }},
     {"wputs", false,
@@ -184,7 +184,7 @@ const Call kCalls[] = {
      }},
     {"wputat", false,
      [](CallInput& in, Session&) {
-         const int w = in.handle(), row = in.number(), col = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column();
          const std::string s = in.text();
          zf_wputat(w, row, col, s.c_str());
      }},
@@ -246,7 +246,7 @@ const Call kCalls[] = {
      }},
     {"wjump", false,
      [](CallInput& in, Session&) {
-         const int w = in.handle(), row = in.number(), col = in.number();
+         const int w = in.handle(), row = in.number(), col = in.column();
          zf_wjump(w, row, col);
      }},
 };

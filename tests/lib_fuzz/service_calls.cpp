@@ -45,6 +45,7 @@ const Call kCalls[] = {
     {"speakerfreq", false, [](CallInput& in, Session&) { zf_speakerfreq(in.wide()); }},
     {"speakeron", false, [](CallInput&, Session&) { zf_speakeron(); }},
     {"speakeroff", false, [](CallInput&, Session&) { zf_speakeroff(); }},
+    {"version", false, [](CallInput&, Session&) { zf_version(); }},
     {"toneflush", false, [](CallInput&, Session&) { zf_toneflush(); }},
     {"tonecount", false, [](CallInput&, Session&) { zf_tonecount(); }},
     {"tonetick", false, [](CallInput&, Session&) { zf_tonetick(); }},

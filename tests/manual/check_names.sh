@@ -12,12 +12,16 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # Declarations only: comment lines start with "/*", " *" or "//".
-grep -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sort -u >"$tmp/c"
+grep -h -v '^ *\(/\*\|\*\|//\)' "$inc/c.h" "$inc/version.h.in" | grep -o 'zf_[a-z0-9_]*(' | tr -d '(' | sort -u >"$tmp/c"
 for h in "$inc"/*.h; do
     case $h in */c.h | */compat.h | */maker.h | */zenfold.h) continue ;; esac
     grep '^[a-z].*[a-z0-9_]*(' "$h" | grep -v '^ *//' |
         sed 's/(.*//; s/.*[ *]//' >>"$tmp/cxx.raw"
 done
+# The version header is generated from its .in; its C++ routine is the
+# one without the zf_ prefix.
+grep '^[a-z].*[a-z0-9_]*(' "$inc/version.h.in" | sed 's/(.*//; s/.*[ *]//' | grep -v '^zf_' \
+    >>"$tmp/cxx.raw"
 grep -v "^$" "$tmp/cxx.raw" | sort -u >"$tmp/cxx"
 grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*(' | tr -d '(' |
     sort -u >"$tmp/headless"
@@ -62,6 +66,18 @@ done | sort -u | grep '^\(zf_\|zenfold\|zfkdemo\.\|zfkorder\.\|tolven\.\|grent\.
         [ -f "$man/$ref" ] || echo "$ref"
     done >"$tmp/out"
 report "cross references to pages that do not exist" "$tmp/out"
+
+# zenfold(7)'s ROUTINES index lists every routine of section 3 with its
+# page, and no other.
+for page in "$man"/*.3; do
+    file=$(basename "$page" .3)
+    sed -n '/^\.Nd /q; s/^\.Nm \([^ ]*\).*/\1/p' "$page" | sed "s/\$/ $file/"
+done | sort >"$tmp/index_want"
+sed -n '/^\.Sh ROUTINES/,/^\.El/ s/^\.It Fn \([^ ]*\) Ta Xr \([^ ]*\) 3$/\1 \2/p' \
+    "$man/zenfold.7" | sort >"$tmp/index_has"
+diff "$tmp/index_want" "$tmp/index_has" | sed -n 's/^</missing:/p; s/^>/wrong:/p' >"$tmp/out" || true
+report "zenfold(7)'s ROUTINES index against the pages (missing: what to add, wrong: what to take out)" \
+    "$tmp/out"
 
 [ $status -eq 0 ] && echo "manual names: $(wc -l <"$tmp/c") C routines, $(wc -l <"$tmp/cxx") C++ routines, all on their pages"
 exit $status

@@ -1,12 +1,14 @@
 #!/bin/sh
 # The shared library exports what the installed headers declare and nothing
 # else: every routine of the C headers, every routine of the C++ headers,
-# and no name of the library's own insides.
-#   exports.sh <library> <soname> <include folder>
+# and no name of the library's own insides. The runtime exports nothing of
+# the headless host; the headless kit exports its routines too.
+#   exports.sh <library> <soname> <include folder> runtime|headless
 set -eu
 lib=$1
 soname=$2
 include=$3
+unit=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -29,7 +31,7 @@ $(head -20 "$work/stray")"
 
 # ... and a C++ one is a name the public headers declare: the last part
 # of its qualified name, before the arguments, is a word of those headers.
-cat "$include"/*.h "$include"/pc/*.h >"$work/headers"
+cat "$include"/*.h "$include"/version.h.in "$include"/pc/*.h >"$work/headers"
 sed -n -E 's/^(typeinfo name for |typeinfo for |vtable for )?((zf|pc)::[A-Za-z_0-9:~]*).*/\2/p' \
     "$work/names" | sort -u | while read -r qualified; do
     word=${qualified##*::}
@@ -41,8 +43,11 @@ $(head -20 "$work/internal")"
 
 # Every routine the headers declare is there: the C names, and the zf
 # routines of the C++ headers (their declarations start a line).
+c_headers="$include/c.h $include/version.h.in"
+[ "$unit" = headless ] && c_headers="$c_headers $include/pc/headless_c.h"
 {
-    grep -h -v '^static inline' "$include/c.h" "$include/pc/headless_c.h" |
+    # shellcheck disable=SC2086 # the list is meant to be split
+    grep -h -v '^static inline' $c_headers |
         grep -o -E '\b(zf|pc_headless)_[a-z_0-9]+\(' | tr -d '('
     # The old compilers' routines of include/zenfold/dos.
     grep -h -o -E 'ZFDOS_API [^;]*\bzfdos_[a-z_0-9]+' "$include"/dos/*.h | grep -o -E 'zfdos_[a-z_0-9]+$'
@@ -56,7 +61,14 @@ done | sort -u | while read -r routine; do
     grep -q -F "zf::$routine(" "$work/names" || echo "zf::$routine"
 done >"$work/cxx_missing"
 [ -s "$work/cxx_missing" ] && fail "does not export $(tr '\n' ' ' <"$work/cxx_missing")"
-# A program catches the headless host's exception by its type.
-grep -q -x 'typeinfo for pc::ScriptExhausted' "$work/names" ||
-    fail "does not export the type of pc::ScriptExhausted"
+if [ "$unit" = headless ]; then
+    # A program catches the headless host's exception by its type.
+    grep -q -x 'typeinfo for pc::ScriptExhausted' "$work/names" ||
+        fail "does not export the type of pc::ScriptExhausted"
+else
+    grep -E '^(pc_headless_|pc::headless\(|pc::Headless|(typeinfo|typeinfo name|vtable) for pc::ScriptExhausted)' \
+        "$work/names" >"$work/headless" || true
+    [ -s "$work/headless" ] && fail "exports the headless host:
+$(head -20 "$work/headless")"
+fi
 exit $status

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "common/temp_dir.h"
 #include "pc/render/pdf_pages.h"
@@ -85,6 +87,97 @@ TEST(PrinterPdf, AFileThatCannotBeWrittenAsksAbortRetryIgnore) {
             EXPECT_EQ(print_test::pdf_words(pdf, 18, 0), (std::vector<Word>{{1, 0, 0, "hello"}}));
         }
     }
+}
+
+bool pages_in(const std::string& pdf, int pages) {
+    for (int i = 0; i < 500 && print_test::pdf_pages(pdf) != pages; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return print_test::pdf_pages(pdf) == pages;
+}
+
+// A page the writer cannot add (someone has put something else in the file)
+// is asked about when the program prints next, waits for a key, or ends;
+// Retry once the file can take it loses nothing, Ignore loses that page
+// and says so.
+TEST(PrinterPdf, AFailedPageIsAskedAboutAndToldAtTheEnd) {
+    struct Case {
+        const char* name;
+        const char* after;                       // printed once the file has gone wrong
+        enum { printing, waiting, ending } met;  // where the failure is met
+        char answer;
+        std::vector<std::string> words;
+        bool lost;
+    } cases[] = {
+        {"retry while printing", "two\f", Case::printing, 'R', {"two", "three", "four"}, false},
+        // The line whose printing met the failure goes too, as Ignore does.
+        {"ignore while printing", "two\f", Case::printing, 'I', {"four"}, true},
+        {"retry while waiting for a key", "two\f", Case::waiting, 'R', {"two"}, false},
+        {"ignore while waiting for a key", "two\f", Case::waiting, 'I', {}, true},
+        {"retry at the end", "two", Case::ending, 'R', {"two"}, false},
+        // The writer may have met the failure before the end or at it.
+        {"retry a finished page at the end", "two\f", Case::ending, 'R', {"two"}, false},
+        {"abort at the end", "two", Case::ending, 'A', {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir dir;
+        const std::string pdf = dir / "out.pdf";
+        Device d(pdf, "");
+        d.answers = std::string(1, c.answer);
+        d.on_prompt = [&] { test_support::write_file(pdf, ""); };
+        d.print("one\f");
+        ASSERT_TRUE(pages_in(pdf, 1));
+        test_support::write_file(pdf, "notes\n");
+        d.print(c.after);
+        if (c.met != Case::ending) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (c.met == Case::printing) d.print("three\r\nfour");
+        if (c.met == Case::waiting) {
+            d.printer.check();
+            EXPECT_EQ(d.prompts.size(), 1u);
+        }
+        d.printer.end();
+        const std::string note = d.printer.finish();
+        ASSERT_EQ(d.prompts.size(), 1u);
+        const std::vector<std::string>& shown = d.prompts[0];
+        EXPECT_EQ(shown.front(), "Write fault error writing device PRN");
+        EXPECT_EQ(shown.back(), "Abort, Retry, Ignore? ");
+        std::string reason;
+        for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+            EXPECT_LE(shown[i].size(), 80u) << shown[i];
+            reason += (i > 1 ? " " : "") + shown[i];
+        }
+        EXPECT_EQ(reason, pdf + ": not a PDF file; it is left as it is");
+        std::vector<std::string> words;
+        for (const Word& w : print_test::pdf_words(pdf, 18, 0)) words.push_back(w.text);
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(d.printer.pages_lost(), c.lost);
+        if (c.lost) {
+            EXPECT_NE(note.find("was not all printed as PDF pages to " + pdf + ": " + reason +
+                                "; 1 page was lost"),
+                      std::string::npos)
+                << note;
+        } else {
+            EXPECT_NE(note.find("was printed as PDF pages to " + pdf), std::string::npos) << note;
+        }
+    }
+}
+
+// What a printer command says is kept in a file under TMPDIR.
+TEST(PrinterCommand, WhatItSaysIsKeptUnderTmpdir) {
+    test_support::TempDir dir;
+    const char* old = std::getenv("TMPDIR");
+    const std::string kept = old ? old : "";
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    Device d("|cat >/dev/null; readlink /proc/self/fd/1", "");
+    d.print("x\r\n");
+    const std::string note = d.printer.finish();
+    if (old)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_NE(note.find("the printer command said:\n" + (dir / "zenfold-printer-").string()),
+              std::string::npos)
+        << note;
 }
 
 }  // namespace

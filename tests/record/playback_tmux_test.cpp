@@ -1,6 +1,6 @@
 // ZENFOLD_REPLAY in a real terminal: a recording of ZFKDEMO plays at its
 // own pace; a key pauses it and another goes on; Esc stops it and the
-// keyboard is the user's again.
+// keyboard is the user's again. From a FIFO it plays the same.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,6 +83,51 @@ TEST_F(Playback, EscStopsItAndTheKeysAreTheUsers) {
     EXPECT_TRUE(shows("Main Menu"));
     session.keys("d");
     session.wait_for("Directory Access ╞");
+}
+
+// The recording through a FIFO, as from a decompressing pipe: it can be
+// read only once, and it is.
+class PlaybackFromFifo : public Playback {
+protected:
+    void SetUp() override {
+        ZF_SKIP_WITHOUT_TMUX();
+        const std::string fifo = session.file(".fifo");
+        ASSERT_EQ(session.start("mkfifo " + fifo + "\ngzip -c " + *rec_ + " | gunzip -c >" + fifo +
+                                " &\n" + run("ZENFOLD_REPLAY=" + fifo)),
+                  "");
+    }
+};
+
+TEST_F(PlaybackFromFifo, PlaysAsTheFileDoes) {
+    session.wait_for("│ Time: ");
+    session.wait_for("┤ Other Features ├", true, seconds(5));
+    std::this_thread::sleep_for(seconds(1));
+    session.keys("Enter");
+    session.wait_for("┤ Other Features ├", false);
+    session.keys("Escape");
+    session.wait_for("[exit 0]");
+}
+
+// The recording's reader goes while the program runs: the program says so
+// at once on its bottom line, goes on, and says it again once at the end.
+TEST(RecordingInTheTerminal, AWriteThatFailsIsToldOnceAndTheProgramGoesOn) {
+    ZF_SKIP_WITHOUT_TMUX();
+    test_support::TmuxSession s{"/tmp/zf-record-fails"};
+    const std::string fifo = s.file(".fifo");
+    const std::string program = test_support::bin_path("zfkdemo");
+    ASSERT_EQ(s.start("mkfifo " + fifo + "\nhead -c 10 " + fifo + " >/dev/null &\n" +
+                      "env LC_ALL=C.UTF-8 ZENFOLD_AUDIO=off ZENFOLD_RECORD=" + fifo + " " +
+                      program + "\necho \"[exit $?]\"\nsleep 600\n"),
+              "");
+    // The reason first, as a long path is cut at the screen's edge.
+    const std::string told = "the recording stopped: Broken pipe writing " + fifo;
+    const std::string screen = s.wait_for("the recording stopped: Broken pipe writing ");
+    EXPECT_NE(screen.find("Main Menu"), std::string::npos) << screen;
+    s.keys("Escape");
+    s.join_wrapped_lines();
+    const std::string end = s.wait_for("[exit 0]");
+    EXPECT_NE(end.find("zenfold: " + told), std::string::npos) << end;
+    EXPECT_EQ(end.find(told), end.rfind(told)) << "told once at the end\n" << end;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "pc/machine/fast/fast_services.h"
 #include "screen_util.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // vputs_demo_test.cpp, linked with the demo's library).
 #include <cstring>
 
+#include "pc/machine/fast/fast_services.h"
 #include "screen_util.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The window table, border boxes, opening and closing.
+#include "pc/machine/fast/fast_services.h"
 #include "screen_util.h"
 
 namespace {

@@ -42,12 +42,15 @@ public:
         bool ignore_hangup = false;
         bool close_stdout = false;
         std::string audio = "off";
+        std::string program = "zfkdemo";
+        std::string printer = "";      // ZENFOLD_PRINTER, when set
+        std::string stderr_path = "";  // standard error there instead of the terminal
     };
     explicit Demo(const Options& o) {
         winsize ws{};
         ws.ws_row = 25, ws.ws_col = 80;
         openpty(&master_, &slave_, nullptr, nullptr, &ws);
-        const std::string program = test_support::bin_path("zfkdemo");
+        const std::string program = test_support::bin_path(o.program);
         pid_ = fork();
         if (pid_ == 0) {
             setsid();
@@ -56,10 +59,13 @@ public:
             close(master_), close(slave_);
             if (o.close_stdout) close(1), close(2);
             if (o.ignore_hangup) signal(SIGHUP, SIG_IGN);
+            if (!o.stderr_path.empty())
+                dup2(open(o.stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            if (!o.printer.empty()) setenv("ZENFOLD_PRINTER", o.printer.c_str(), 1);
             setenv("TERM", "xterm-256color", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
             setenv("ZENFOLD_AUDIO", o.audio.c_str(), 1);
-            execl(program.c_str(), "zfkdemo", static_cast<char*>(nullptr));
+            execl(program.c_str(), o.program.c_str(), static_cast<char*>(nullptr));
             _exit(99);
         }
         close(slave_);
@@ -194,7 +200,7 @@ TEST_P(TerminalClosed, TheProgramEndsAndItsFilesAreWhole) {
     const HangUp c = GetParam();
     test_support::TempDir dir;
     const std::string wav = dir / "tune.wav";
-    Demo d({c.ignore_hangup, false, c.in_the_tune ? wav : "off"});
+    Demo d({.ignore_hangup = c.ignore_hangup, .audio = c.in_the_tune ? wav : "off"});
     ASSERT_TRUE(d.until("Main Menu"));
     if (c.in_the_tune) {
         d.type("S");
@@ -218,6 +224,28 @@ INSTANTIATE_TEST_SUITE_P(Demo, TerminalClosed,
                                            HangUp{"HangUpDuringTheTune", false, true},
                                            HangUp{"HangUpIgnoredDuringTheTune", true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The terminal closed while the printer's question waits for its answer,
+// the hang-up signal ignored: the question ends as every other wait does.
+TEST(TerminalFaults, HangUpIgnoredDuringThePrintersQuestion) {
+    test_support::TempDir dir;
+    const std::string err = dir / "stderr";
+    Demo d({.ignore_hangup = true,
+            .program = "pcselftest",
+            .printer = "/dev/full",
+            .stderr_path = err});
+    ASSERT_TRUE(d.until("Last key:"));
+    d.type("p");
+    ASSERT_TRUE(d.until("Abort, Retry, Ignore?"));
+    d.hang_up();
+    const Ended e = d.wait(2.0);
+    ASSERT_TRUE(e.ended) << "still asking two seconds after the terminal closed";
+    EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) == 1) << e.status;
+    EXPECT_LT(e.cpu_s, 1.0) << "it spun";
+    EXPECT_NE(test_support::read_file(err).find("zenfold: the terminal has gone"),
+              std::string::npos)
+        << test_support::read_file(err);
+}
 
 // Hundreds of size changes a second for three seconds, down to 1 x 1: the
 // program stays, and draws its screen again once the terminal is large
@@ -285,7 +313,7 @@ TEST(TerminalFaults, FloodOfPastedTextAndEscapeSequences) {
 // Standard output and standard error closed: the screen still goes to the
 // terminal, and the program ends normally.
 TEST(TerminalFaults, StandardOutputAndErrorClosed) {
-    Demo d({false, true, "off"});
+    Demo d({.close_stdout = true});
     ASSERT_TRUE(d.until("Main Menu"));
     d.type("\x1b");
     const Ended e = d.wait(5);

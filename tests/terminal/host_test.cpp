@@ -192,7 +192,7 @@ TEST_P(EndedBySignal, TerminalIsRestored) {
     kill(p.pid, sig);
     const int status = p.wait();
     // A sanitizer build reports fatal signals itself and exits.
-    if (sig == SIGSEGV && WIFEXITED(status)) {
+    if ((sig == SIGSEGV || sig == SIGBUS) && WIFEXITED(status)) {
         EXPECT_NE(WEXITSTATUS(status), 0);
     } else {
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
@@ -206,7 +206,7 @@ TEST_P(EndedBySignal, TerminalIsRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
-                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV),
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGABRT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(TerminalHost, CtrlCFromTheKeyboardEndsTheProgram) {

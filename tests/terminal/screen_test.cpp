@@ -37,15 +37,22 @@ pc::ScreenPicture picture(const Frame& f) {
 }
 
 constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int kRgb = 1 << 24;
+
+int colour_code(const VTermColor& c) {
+    if (zftest::colour_index(c) == -1) return -1;
+    if (VTERM_COLOR_IS_RGB(&c)) return kRgb | c.rgb.red << 16 | c.rgb.green << 8 | c.rgb.blue;
+    return zftest::colour_index(c);
+}
 
 struct Want {
     char32_t glyph;
-    int fg, bg;  // terminal colour index, -1 the terminal's default
+    int fg, bg;  // terminal colour index, -1 the terminal's default, kRgb | 0xRRGGBB
     bool bold, blink, reverse, underline;
 };
 
 // What a PC display shows for a cell, in terminal terms.
-Want want(std::uint8_t ch, std::uint8_t attr, Palette palette, const Frame& f) {
+Want want(std::uint8_t ch, std::uint8_t attr, Palette palette, const Frame& f, bool exact) {
     Want w{pc::cp437_to_unicode(ch), -1, -1, false, false, false, false};
     if (w.glyph == 0 || w.glyph == 0xA0) w.glyph = U' ';
     const bool blink = (attr & 0x80) && f.blink;
@@ -63,6 +70,11 @@ Want want(std::uint8_t ch, std::uint8_t attr, Palette palette, const Frame& f) {
         return w;
     }
     w.blink = blink;
+    if (exact) {
+        w.fg = kRgb | static_cast<int>(pc::palette_rgb(attr & 15));
+        w.bg = kRgb | static_cast<int>(pc::palette_rgb(bg + ((attr & 0x80) && !f.blink ? 8 : 0)));
+        return w;
+    }
     w.fg = kAnsi[fg];
     w.bg = kAnsi[bg];
     if (palette == Palette::colour16) {
@@ -84,19 +96,20 @@ std::string describe(const Want& w) {
 
 Want seen(const zftest::Emulator& emu, int r, int c) {
     const VTermScreenCell cell = emu.cell(r, c);
-    return Want{
-        emu.glyph(r, c),          zftest::colour_index(cell.fg), zftest::colour_index(cell.bg),
-        cell.attrs.bold != 0,     cell.attrs.blink != 0,         cell.attrs.reverse != 0,
-        cell.attrs.underline != 0};
+    return Want{emu.glyph(r, c),          colour_code(cell.fg),  colour_code(cell.bg),
+                cell.attrs.bold != 0,     cell.attrs.blink != 0, cell.attrs.reverse != 0,
+                cell.attrs.underline != 0};
 }
 
 // Every cell that differs, a few of them described.
-std::string mismatches(const zftest::Emulator& emu, const Frame& f, Palette palette) {
+std::string mismatches(const zftest::Emulator& emu, const Frame& f, Palette palette,
+                       bool exact = false) {
     std::ostringstream o;
     int n = 0;
     for (int r = 0; r < 25; ++r)
         for (int c = 0; c < 80; ++c) {
-            const Want w = want(f.vram[r * 160 + c * 2], f.vram[r * 160 + c * 2 + 1], palette, f);
+            const Want w =
+                want(f.vram[r * 160 + c * 2], f.vram[r * 160 + c * 2 + 1], palette, f, exact);
             const Want s = seen(emu, r, c);
             if (w.glyph == s.glyph && w.fg == s.fg && w.bg == s.bg && w.bold == s.bold &&
                 w.blink == s.blink && w.reverse == s.reverse && w.underline == s.underline)
@@ -115,6 +128,7 @@ struct Case {
     int mode;
     bool no_color;
     Palette palette;
+    bool exact = false;  // the PC's colours in 24-bit colour
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -128,8 +142,10 @@ protected:
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
 
-    std::unique_ptr<Terminal> open(zftest::Pty& pty, const char* type, bool no_color = false) {
+    std::unique_ptr<Terminal> open(zftest::Pty& pty, const char* type, bool no_color = false,
+                                   bool exact = false) {
         Terminal::Options opt;
+        opt.rgb = exact ? Terminal::Rgb::on : Terminal::Rgb::off;
         opt.in_fd = opt.out_fd = pty.slave;
         opt.type = type;
         opt.no_color = no_color;
@@ -154,9 +170,10 @@ TEST_P(ScreenTest, EmulatedScreenMatchesVideoRamFrameAfterFrame) {
     const Case k = GetParam();
     zftest::Pty pty;
     zftest::Emulator emu;
-    auto t = open(pty, k.type, k.no_color);
+    auto t = open(pty, k.type, k.no_color, k.exact);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->palette(), k.palette);
+    EXPECT_EQ(t->exact_colours(), k.exact);
 
     // Every code and nearly every attribute, not in step with each other.
     // Left out: text in its own background colour (other than black), so
@@ -173,7 +190,7 @@ TEST_P(ScreenTest, EmulatedScreenMatchesVideoRamFrameAfterFrame) {
     f.cursor_row = 3, f.cursor_col = 5;
     f.cursor_start = k.mode == 7 ? 11 : 6, f.cursor_end = k.mode == 7 ? 12 : 7;
     show(*t, pty, emu, f);
-    EXPECT_EQ(mismatches(emu, f, k.palette), "") << "first frame";
+    EXPECT_EQ(mismatches(emu, f, k.palette, k.exact), "") << "first frame";
     EXPECT_TRUE(emu.cursor_visible);
     EXPECT_EQ(emu.cursor().row, 3);
     EXPECT_EQ(emu.cursor().col, 5);
@@ -186,7 +203,7 @@ TEST_P(ScreenTest, EmulatedScreenMatchesVideoRamFrameAfterFrame) {
     f.cursor_row = 24, f.cursor_col = 79;
     f.cursor_start = k.mode == 7 ? 5 : 3, f.cursor_end = k.mode == 7 ? 13 : 7;
     show(*t, pty, emu, f);
-    EXPECT_EQ(mismatches(emu, f, k.palette), "") << "a few cells changed";
+    EXPECT_EQ(mismatches(emu, f, k.palette, k.exact), "") << "a few cells changed";
     EXPECT_EQ(emu.cursor().row, 24);
     EXPECT_EQ(emu.cursor().col, 79);
     EXPECT_EQ(emu.cursor_shape, VTERM_PROP_CURSORSHAPE_BLOCK);
@@ -195,7 +212,7 @@ TEST_P(ScreenTest, EmulatedScreenMatchesVideoRamFrameAfterFrame) {
     for (int c = 0; c < 80; ++c) vram[2 * c] = ' ', vram[2 * c + 1] = 0x1F;
     f.cursor_row = 30, f.cursor_col = 0;  // parked: hidden
     show(*t, pty, emu, f);
-    EXPECT_EQ(mismatches(emu, f, k.palette), "") << "rows moved down one";
+    EXPECT_EQ(mismatches(emu, f, k.palette, k.exact), "") << "rows moved down one";
     EXPECT_FALSE(emu.cursor_visible);
 
     // Bit 7 now brightens the background: a terminal with 256 colour pairs
@@ -205,14 +222,14 @@ TEST_P(ScreenTest, EmulatedScreenMatchesVideoRamFrameAfterFrame) {
     f.cursor_row = 10, f.cursor_col = 40;
     f.cursor_start = 0x26;  // cursor type with the hide bit
     show(*t, pty, emu, f);
-    EXPECT_EQ(mismatches(emu, f, k.palette), "") << "blink off";
+    EXPECT_EQ(mismatches(emu, f, k.palette, k.exact), "") << "blink off";
     EXPECT_FALSE(emu.cursor_visible);
 
     for (int i = 0; i < 2000; ++i) vram[2 * i] = ' ', vram[2 * i + 1] = 0x07;
     f.blink = true;
     f.cursor_start = 6;
     show(*t, pty, emu, f);
-    EXPECT_EQ(mismatches(emu, f, k.palette), "") << "cleared";
+    EXPECT_EQ(mismatches(emu, f, k.palette, k.exact), "") << "cleared";
     EXPECT_TRUE(emu.cursor_visible);
     EXPECT_EQ(emu.cursor().row, 10);
     EXPECT_EQ(emu.cursor().col, 40);
@@ -223,13 +240,16 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ScreenTest,
                                            Case{"zf-8color", 3, false, Palette::colour8},
                                            Case{"zf-256color", 3, false, Palette::colour16},
                                            Case{"zf-256color", 7, false, Palette::colour16},
-                                           Case{"zf-8color", 7, true, Palette::mono}),
+                                           Case{"zf-8color", 7, true, Palette::mono},
+                                           Case{"zf-256color", 3, false, Palette::colour16, true},
+                                           Case{"zf-256color", 7, false, Palette::colour16, true}),
                          [](const auto& info) {
                              std::string n = std::string(info.param.type) + "_mode" +
                                              std::to_string(info.param.mode);
                              for (char& c : n)
                                  if (c == '-') c = '_';
-                             return n + (info.param.no_color ? "_no_color" : "");
+                             return n + (info.param.no_color ? "_no_color" : "") +
+                                    (info.param.exact ? "_exact" : "");
                          });
 
 TEST_F(ScreenTest, UnchangedFrameWritesNothing) {
@@ -302,6 +322,41 @@ TEST_F(ScreenTest, SmallTerminalShowsNoticeUntilLargeEnough) {
     EXPECT_FALSE(t->too_small());
     show(*t, pty, emu, f);
     EXPECT_EQ(mismatches(emu, f, t->palette()), "");
+}
+
+// The PC's colours are written by the host, not curses: the notice curses
+// draws when the terminal shrinks still replaces the whole screen, and the
+// screen comes back whole.
+TEST_F(ScreenTest, ExactColoursGiveWayToTheNoticeAndComeBack) {
+    zftest::Pty pty;
+    zftest::Emulator emu;
+    auto t = open(pty, "zf-256color", false, true);
+    ASSERT_TRUE(t);
+    for (int i = 0; i < 2000; ++i) vram[2 * i] = 'Z', vram[2 * i + 1] = 0x6E;
+    Frame f;
+    f.vram = vram.data();
+    show(*t, pty, emu, f);
+    EXPECT_EQ(mismatches(emu, f, t->palette(), true), "");
+
+    pty.resize(20, 60);
+    emu.resize(20, 60);
+    std::raise(SIGWINCH);
+    t->read_input(50);
+    emu.feed(pty.settle());
+    EXPECT_TRUE(t->too_small());
+    std::string text;
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 60; ++c) text += static_cast<char>(emu.glyph(r, c));
+    EXPECT_NE(text.find("60 x 20"), std::string::npos) << text;
+    EXPECT_EQ(text.find('Z'), std::string::npos) << text;
+
+    pty.resize(25, 80);
+    emu.resize(25, 80);
+    std::raise(SIGWINCH);
+    t->read_input(50);
+    vram[0] = 'Y';
+    show(*t, pty, emu, f);
+    EXPECT_EQ(mismatches(emu, f, t->palette(), true), "");
 }
 
 // A larger terminal shows the screen in its middle, the rest blank, and

@@ -8,6 +8,7 @@
 
 #include "common/run_program.h"
 #include "common/tmux_session.h"
+#include "pc/machine/screen_picture.h"
 #include "terminal/pty_screen.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
         // The shell outlives a Ctrl-C, as an interactive one would.
         std::ostringstream script;
         script << "trap true INT\n"
-               << "env " << locale << " " << env << " " << program << "\n"
+               << "env -u COLORTERM " << locale << " " << env << " " << program << "\n"
                << "echo \"[exit $?]\"\n"
                << "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
                   "-e -echo | tr '\\n' ' '\n"
@@ -149,6 +150,64 @@ TEST_F(Tmux, NoColourRunsTheMonochromeDisplay) {
     EXPECT_TRUE(emu.cell(14, 20).attrs.underline);
     EXPECT_TRUE(emu.cell(15, 20).attrs.blink);
     EXPECT_EQ(zftest::colour_index(emu.cell(13, 20).fg), -1);
+}
+
+// Where the terminal takes 24-bit colour, the PC's own palette; asked for
+// the terminal's, its 16 colours; a setting it does not know, refused.
+struct PaletteCase {
+    const char* name;
+    const char* env;
+    bool exact;
+};
+
+class TmuxPalette : public Tmux, public ::testing::WithParamInterface<PaletteCase> {};
+
+TEST_P(TmuxPalette, ThePcsOwnColoursWhereTheTerminalTakesThem) {
+    const PaletteCase& c = GetParam();
+    start(c.env);
+    wait_drawn();
+    zftest::Emulator emu;
+    colours(emu);
+    // Row 18: the sixteen foregrounds, each a full block three cells apart.
+    for (int colour = 0; colour < 16; ++colour) {
+        SCOPED_TRACE(colour);
+        const VTermColor fg = emu.cell(18, 4 + colour * 3).fg;
+        if (!c.exact) {
+            EXPECT_FALSE(VTERM_COLOR_IS_RGB(&fg));
+            continue;
+        }
+        ASSERT_TRUE(VTERM_COLOR_IS_RGB(&fg));
+        EXPECT_EQ(fg.rgb.red << 16 | fg.rgb.green << 8 | fg.rgb.blue, pc::palette_rgb(colour));
+    }
+    // Brown, 06h, which many themes show as yellow or orange.
+    const VTermColor bg = emu.cell(18, 54 + 6 * 3).bg;
+    if (c.exact) {
+        ASSERT_TRUE(VTERM_COLOR_IS_RGB(&bg));
+        EXPECT_EQ(bg.rgb.red << 16 | bg.rgb.green << 8 | bg.rgb.blue, 0xAA5500u);
+    } else {
+        EXPECT_EQ(zftest::colour_index(bg), 3);
+    }
+    keys("Escape");
+    keys("Escape");
+    EXPECT_NE(wait_for("[done]").find("[exit 0]"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, TmuxPalette,
+    ::testing::Values(PaletteCase{"ColortermTruecolor", "COLORTERM=truecolor", true},
+                      PaletteCase{"Colorterm24bit", "COLORTERM=24bit", true},
+                      PaletteCase{"AskedFor", "ZENFOLD_PALETTE=pc", true},
+                      PaletteCase{"TerminalsOwnAskedFor",
+                                  "COLORTERM=truecolor ZENFOLD_PALETTE=terminal", false},
+                      PaletteCase{"NotOffered", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Tmux, AnUnknownPaletteIsRefusedBeforeTheScreen) {
+    start("ZENFOLD_PALETTE=sepia");
+    const std::string s = wait_for("[done]");
+    EXPECT_NE(s.find("zenfold: ZENFOLD_PALETTE is 'sepia': use pc or terminal\n[exit 1]"),
+              std::string::npos)
+        << s;
 }
 
 // With no locale at all the terminal is asked, and tmux takes UTF-8.

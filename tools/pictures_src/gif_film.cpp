@@ -45,7 +45,7 @@ std::vector<std::uint8_t> palette_pixels(const pc::ScreenPicture& p) {
                 int best = 0;
                 long best_d = -1;
                 for (int c = 0; c < 16; ++c) {
-                    const std::uint32_t q = pc::render::palette_rgb(c);
+                    const std::uint32_t q = pc::palette_rgb(c);
                     long d = 0;
                     for (int sh = 0; sh <= 16; sh += 8) {
                         const long a = (rgb >> sh) & 0xFF, b = (q >> sh) & 0xFF;
@@ -77,7 +77,7 @@ GifFilm::GifFilm(const std::string& path) {
     EGifSetGifVersion(gif_, true);
     GifColorType colours[16];
     for (int c = 0; c < 16; ++c) {
-        const std::uint32_t rgb = pc::render::palette_rgb(c);
+        const std::uint32_t rgb = pc::palette_rgb(c);
         colours[c] = {static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
                       static_cast<GifByteType>(rgb)};
     }

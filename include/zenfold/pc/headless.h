@@ -78,7 +78,7 @@ public:
     // sounds the same. Call it on a fresh host, before the program starts;
     // once the recording is used up, the key script and the virtual clock
     // take over. Throws std::runtime_error when the file cannot be read or
-    // is not a recording; a program that asks what the recording does not
+    // is not a recording (or lies outside the format's limits); a program that asks what the recording does not
     // hold next throws ReplayMismatch, naming the call. `stop_at_end`: the
     // program's first look for a key after the recording throws
     // ScriptExhausted instead.
@@ -100,7 +100,7 @@ public:
     // without its extension) and what `what` asks for with the files a
     // first run wrote. Returns what differed, empty when nothing did (or
     // the files were written now); a mismatch of the replay is returned
-    // as its message.
+    // as its message, and so is a file or directory that cannot be made.
     struct Golden {
         bool marks = true;     // <stem>.mark-<name>
         bool printed = false;  // <stem>.printed, the printer's bytes

@@ -31,58 +31,8 @@ struct Regs {
     void set_dx(std::uint16_t v) { dl = v & 0xFF, dh = v >> 8; }
 };
 
-namespace detail {
-// The shown page of video memory and the page-0 cursor, inline: text output
-// makes three video calls for every character (read the cursor, write the
-// character, move the cursor), and out of line the calls cost more than the
-// work they do.
-struct FastVideo {
-    std::uint8_t* page = nullptr;  // the 4000 shown bytes; null until a host is installed
-    // Byte values, each in a word of its own: the byte stores of one call
-    // and the loads of the next then never overlap in part, which would
-    // stall every load until the stores retire.
-    int row = 0, col = 0;
-    int start = 6, end = 7;  // cursor type
-};
-extern FastVideo fast_video;
-
-// Int 10h function 09h: CX copies of AL in attribute BL from the cursor on,
-// row after row, never past the last cell; the cursor stays.
-inline void video_write(const Regs& r) {
-    int at = fast_video.row * kScreenColumns + fast_video.col;
-    for (int n = r.cx(); n > 0 && at < kScreenColumns * kScreenRows; --n, ++at) {
-        fast_video.page[2 * at] = r.al;
-        fast_video.page[2 * at + 1] = r.bl;
-    }
-}
-
-void int86_other(int number, Regs& regs);
-}  // namespace detail
-
 // Software interrupt: 05h print screen, 10h video, 1Ah time of day, 21h DOS.
-inline void int86(int number, Regs& r) {
-    // Video functions 03h, 09h and 02h here; everything else, and any call
-    // before the host is installed, out of line.
-    if (number == 0x10 && detail::fast_video.page != nullptr) {
-        if (r.ah == 0x03) {
-            r.dh = static_cast<std::uint8_t>(detail::fast_video.row);
-            r.dl = static_cast<std::uint8_t>(detail::fast_video.col);
-            r.ch = static_cast<std::uint8_t>(detail::fast_video.start);
-            r.cl = static_cast<std::uint8_t>(detail::fast_video.end);
-            return;
-        }
-        if (r.ah == 0x09) return detail::video_write(r);
-        if (r.ah == 0x02) {
-            if (r.bh == 0) detail::fast_video.row = r.dh, detail::fast_video.col = r.dl;
-            return;
-        }
-    }
-    // Through a copy, so that the caller's registers never have their
-    // address taken and can live in machine registers on the inline path.
-    Regs copy = r;
-    detail::int86_other(number, copy);
-    r = copy;
-}
+void int86(int number, Regs& r);
 
 // Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
 // The segment the adapter does not decode reads and writes a scratch area
@@ -100,32 +50,15 @@ void bios_data_sync(bool full);
 // waits, so that no second look is needed.
 void bios_data_keys(bool waiting);
 
-namespace detail {
-// The adapter's status register and the interrupt flag are inline: a
-// retrace-synchronised copy touches them for every row it copies.
-struct FastPorts {
-    unsigned status_reads = 0;  // 3DAh: retrace bits toggle per read
-    bool interrupts = true;
-};
-extern FastPorts fast_ports;
-std::uint8_t inp_other(std::uint16_t port);
-}  // namespace detail
-
-inline std::uint8_t inp(std::uint16_t port) {
-    // Display-enable and vertical-retrace bits toggle with every read, so
-    // each wait for a retrace edge ends at once.
-    if (port == 0x3DA) return (++detail::fast_ports.status_reads & 1) ? 0x09 : 0x00;
-    return detail::inp_other(port);
-}
+// A port's value. The status port 3DAh toggles its display-enable and
+// vertical-retrace bits with every read, so each wait for a retrace edge
+// ends at once.
+std::uint8_t inp(std::uint16_t port);
 void outp(std::uint16_t port, std::uint8_t value);
 
 // The interrupt flag: markers only, one thread and no interrupt handlers.
-inline void disable() {
-    detail::fast_ports.interrupts = false;
-}
-inline void enable() {
-    detail::fast_ports.interrupts = true;
-}
+void disable();
+void enable();
 
 // Program time in microseconds, as the host keeps it (virtual when headless,
 // where it passes while the keyboard is polled with no key waiting).
