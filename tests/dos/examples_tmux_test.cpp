@@ -36,6 +36,7 @@ TEST_F(DosTmux, VideoMemoryScreenThroughMkFp) {
 }
 
 TEST_F(DosTmux, NumericFarPointerPrintfAndBioskey) {
+    if (ZF_SANITIZED) GTEST_SKIP() << "the sanitizer's shadow memory holds 0xB8000000";
     start("dos_far_number");
     std::string s = session.wait_for("Press a key:");
     EXPECT_NE(s.find("         Press a key:"), std::string::npos) << "column 10 of row 5\n" << s;
