@@ -56,14 +56,16 @@ void take_program_changes() {
 
 void write_key_state(bool waiting) {
     std::uint8_t* b = bda();
-    // One word waits when a key does: its code is not known before it is read.
-    const std::uint16_t given = get16(b + kHead);
-    const std::uint16_t head =
-        given >= kBufferStart && given < kBufferStart + 32 && given % 2 == 0 ? given : kBufferStart;
-    const std::uint16_t tail =
-        waiting ? static_cast<std::uint16_t>(kBufferStart + (head - kBufferStart + 2) % 32) : head;
+    // One word waits when a key does: its code is not known before it is
+    // read. The head stays at the buffer's start, and the first slot holds
+    // the tail's value while the buffer is empty, so that a program whose
+    // int is 32 bits, comparing head-and-tail with tail-and-first-slot,
+    // sees them equal exactly when no key waits.
+    const std::uint16_t head = kBufferStart;
+    const std::uint16_t tail = waiting ? kBufferStart + 2 : kBufferStart;
     put16(b + kHead, head);
     put16(b + kTail, tail);
+    put16(b + kBufferStart, waiting ? 0 : kBufferStart);
     g_pushed.head = head, g_pushed.tail = tail;
 }
 

@@ -1,5 +1,6 @@
 // The BIOS data area at 0040h against the machine, after each kind of
 // call, and the program's own writes to it taken back into the machine.
+#include <cstdint>
 #include <cstring>
 
 #include "dos/dos_test_support.h"
@@ -119,6 +120,22 @@ TEST(DosBiosData, DrainLoopsOverPointersMadeOnce) {
     std::memcpy(MK_FP(0x40, 0x1A), MK_FP(0x40, 0x1C), 4);
     EXPECT_FALSE(kbhit());
     EXPECT_EQ(pc::headless().keys_left(), 0);
+
+    // ... and its while (*head != *tail) getch(); compares 32 bits.
+    auto word32 = [](unsigned offset) {
+        std::uint32_t v;
+        std::memcpy(&v, MK_FP(0x40, offset), 4);
+        return v;
+    };
+    EXPECT_EQ(word32(0x1A), word32(0x1C)) << "empty";
+    pc::headless().text("fg");
+    kbhit();
+    read = 0;
+    while (word32(0x1A) != word32(0x1C) && read < 10) {
+        getch();
+        ++read;
+    }
+    EXPECT_EQ(read, 2);
 }
 
 }  // namespace
