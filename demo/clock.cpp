@@ -8,11 +8,14 @@
 
 namespace demo {
 
+namespace {
+
 // Redrawn with no pause, so that the seconds change as soon as DOS says
-// so; the key test is the only way out, and the key is left waiting.
-void showclock() {
+// so, until `done`; the key (or the mouse's press) is left waiting.
+template <typename Done>
+void clock_until(Done done) {
     char line[32];
-    while (!pc::kbhit()) {
+    while (!done()) {
         int day, month, year, hour, minute, second, hundredths;
         zf::getdate(&day, &month, &year);
         zf::gettime(&hour, &minute, &second, &hundredths);
@@ -23,6 +26,16 @@ void showclock() {
         zf::gotoxy(kClockTop + 2, kClockLeft + 1);
         zf::vputs(line, kClockAttr);
     }
+}
+
+}  // namespace
+
+void showclock() {
+    clock_until([] { return pc::kbhit() != 0; });
+}
+
+void menuclock() {
+    clock_until([] { return pc::kbhit() || pc::mouse_waiting(); });
 }
 
 void waitenter() {

@@ -23,6 +23,8 @@ enum HelpSet { kHelpMenu = 0, kHelpEnter = 1, kHelpTimed = 2 };
 constexpr int kEnter = 13;
 
 void showclock();
+// The same while the main menu waits: a mouse press ends it too.
+void menuclock();
 void waitenter();
 void waitclock();
 void showhelp(int set);

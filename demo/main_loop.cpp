@@ -86,7 +86,7 @@ int zfkdemo_main() {
     clockwin = zf::wopen(kClockTop, kClockLeft, kClockBottom, kClockRight, kClockBorder);
     if (clockwin == -1) return fail("clock window");
 
-    zf::pmidle(showclock);
+    zf::pmidle(menuclock);
     mainmenu = zf::pmopen(6, 26, kMenuTitle, kOptions, kMenuOptions, 1);
     if (mainmenu == -1) return fail("main menu");
 

@@ -1,60 +1,75 @@
 // The browser's key events as the PC keyboard's bytes: an ordinary key as
-// its character code, an extended key as 0 and its scan code (the codes
-// of include/zenfold/pc/keys.h, which the terminal host's decoder gives).
+// its character code, an extended key as 0 and its scan code. The keys
+// come from key_table.js, the machine's own key table (the terminal's
+// decoder gives the same codes).
 import { cp437Code } from "./cp437.js";
+import { KEY_TABLE } from "./key_table.js";
 
-const NAMED = {
-  Enter: [13], Escape: [27], Backspace: [8], Tab: [9],
-  ArrowUp: [0, 72], ArrowDown: [0, 80], ArrowLeft: [0, 75], ArrowRight: [0, 77],
-  Home: [0, 71], End: [0, 79], PageUp: [0, 73], PageDown: [0, 81],
-  Insert: [0, 82], Delete: [0, 83],
-};
-for (let n = 1; n <= 10; ++n) NAMED["F" + n] = [0, 58 + n];
+const SHIFT = 1, CTRL = 2, ALT = 4;
 
-// Alt with a letter: the letter's place on the keyboard, row by row.
-const ALT_ROWS = [["QWERTYUIOP", 16], ["ASDFGHJKL", 30], ["ZXCVBNM", 44]];
-const ALT_SCAN = {};
-for (const [row, first] of ALT_ROWS) [...row].forEach((l, i) => (ALT_SCAN[l] = first + i));
+// Rows by the physical key and modifiers, and by the key's value too where
+// one key has two meanings (the keypad with Num Lock on and off).
+const BY_CODE = new Map();
+const BY_CODE_AND_KEY = new Map();
+for (const [, code, key, mods, bytes] of KEY_TABLE) {
+  const at = `${code}/${mods}`;
+  if (!BY_CODE.has(at)) BY_CODE.set(at, bytes);
+  BY_CODE_AND_KEY.set(`${code}/${key}/${mods}`, bytes);
+}
 
-// Ctrl with a punctuation key: the control codes above Ctrl-Z.
-const CTRL_PUNCT = { BracketLeft: 27, Backslash: 28, BracketRight: 29, Digit6: 30, Minus: 31 };
+let onRefused = () => {};
+// Who hears about a character the PC has not got (the page rings the bell).
+export function setRefusedHandler(handler) {
+  onRefused = handler;
+}
 
 // What the browser keeps: its own shortcuts a user needs, which no PC key
 // is worth losing them for.
 function browsers(e, hasSelection) {
   if (e.metaKey) return true;
   if (e.ctrlKey && e.shiftKey) return true;                 // reload, developer tools
-  if (e.key === "F11" || e.key === "F12") return true;      // full screen, tools
   if (e.ctrlKey && !e.altKey && (e.code === "KeyR" || e.code === "KeyV")) return true;
   if (e.ctrlKey && !e.altKey && e.code === "KeyC" && hasSelection) return true;
   return false;
 }
 
+function modifiers(e) {
+  return (e.shiftKey ? SHIFT : 0) | (e.ctrlKey ? CTRL : 0) | (e.altKey ? ALT : 0);
+}
+
+// A combination the PC has no code for gives what its keyboard gives:
+// Alt before Ctrl before Shift; Ctrl or Alt with a key they do nothing to
+// gives nothing.
+function fromTable(e, mods) {
+  const exact = BY_CODE_AND_KEY.get(`${e.code}/${e.key}/${mods}`);
+  if (exact) return exact;
+  for (const m of [mods, mods & ~SHIFT, mods & ALT, mods & CTRL]) {
+    if (m === 0 && m !== mods && (mods & ~SHIFT)) break;
+    const bytes = BY_CODE.get(`${e.code}/${m}`);
+    if (bytes) return bytes;
+  }
+  return null;
+}
+
+function typed(ch) {
+  const code = cp437Code(ch);
+  if (code > 0) return [code];
+  onRefused();
+  return [];
+}
+
+const isCharacter = (key) => key.length === 1 || [...key].length === 1;
+
 // The bytes a key event gives, [] for one the program does not get, or
 // null for one the browser keeps.
 export function pcKeys(e, hasSelection = false) {
   if (browsers(e, hasSelection)) return null;
-  const letter = /^Key([A-Z])$/.exec(e.code || "");
-  if (e.altKey && !e.ctrlKey) {
-    if (letter) return [0, ALT_SCAN[letter[1]]];
-    const digit = /^Digit([0-9])$/.exec(e.code || "");
-    if (digit) return [0, digit[1] === "0" ? 129 : 119 + Number(digit[1])];
-    if (e.code === "Minus") return [0, 130];
-    if (e.code === "Equal") return [0, 131];
-  }
-  if (e.key === "Tab" && e.shiftKey) return [0, 15];
-  if (NAMED[e.key]) return NAMED[e.key];
-  if (e.ctrlKey && !e.altKey) {
-    if (letter) return [letter[1].charCodeAt(0) - 64];
-    if (e.code === "Digit2" || e.key === "@") return [0, 3];
-    if (CTRL_PUNCT[e.code]) return [CTRL_PUNCT[e.code]];
-    return [];
-  }
-  if (e.key.length === 1 || [...e.key].length === 1) {
-    const code = cp437Code(e.key);
-    return code < 0 ? [] : [code];
-  }
-  return [];
+  const mods = modifiers(e);
+  const chord = mods & (CTRL | ALT);
+  // A character the layout gives (AltGr's too, which comes as Ctrl-Alt).
+  if (isCharacter(e.key) && (!chord || chord === (CTRL | ALT))) return typed(e.key);
+  if (e.ctrlKey && !e.altKey && e.key === "@") return [0, 3];
+  return fromTable(e, mods) ?? [];
 }
 
 // Pasted text as the keys that would type it.
@@ -63,10 +78,7 @@ export function pastedKeys(text) {
   for (const ch of text.replace(/\r\n?/g, "\n")) {
     if (ch === "\n") out.push(13);
     else if (ch === "\t") out.push(9);
-    else {
-      const code = cp437Code(ch);
-      if (code > 0) out.push(code);
-    }
+    else out.push(...typed(ch));
   }
   return out;
 }

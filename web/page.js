@@ -2,7 +2,8 @@
 // shows, sounds its speaker, lays out its printed pages, and says when it
 // has ended. window.zenfold is what the tests and the benchmark read.
 import { loadGlyphs, Screen } from "./screen.js";
-import { pcKeys, pastedKeys } from "./keys.js";
+import { pcKeys, pastedKeys, setRefusedHandler } from "./keys.js";
+import { MouseInput } from "./mouse.js";
 import { Speaker } from "./speaker.js";
 import { Printer } from "./printer.js";
 import { Layout } from "./layout.js";
@@ -105,6 +106,8 @@ function hasSelection() {
   return !!s && !s.isCollapsed;
 }
 
+setRefusedHandler(() => speaker.bell()); // a character the PC has not got
+const mouse = new MouseInput(canvas, () => wake && wake());
 function onKey(e) {
   speaker.start();
   // Once the program has ended every key is the page's: Tab reaches the
@@ -231,6 +234,7 @@ Object.assign(bridge, {
     api.keyRead = true;
     return keys.shift();
   },
+  takeMouse: () => mouse.take(),
   waitForKey(ms) {
     if (keys.length) return Promise.resolve();
     return new Promise((resolve) => {
@@ -284,6 +288,7 @@ function wasm() {
 
 function start() {
   keys = [];
+  mouse.clear();
   keyAt = null;
   api.running = true;
   api.ended = false;

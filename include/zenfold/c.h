@@ -211,6 +211,15 @@ void zf_wjump(int w, int row, int col);
 
 /* Keyboard input and fields. */
 
+/* Console input without echo: a key's character, or 0 and then its scan
+ * code for an extended key (F1 is 0, 59; Ctrl-Left 0, 115). */
+int zf_getch(void);
+/* Nonzero when a key is waiting; the key stays. */
+int zf_kbhit(void);
+/* The shift keys and locks: the low byte the flags of 40:17h, the high
+ * byte which Ctrl and Alt and which locks are held down. */
+int zf_shiftstate(void);
+
 /* Error beep and yes/no queries. */
 /* Sets the error beep's frequency and length. */
 void zf_setbeep(long frequency, long duration);

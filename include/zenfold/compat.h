@@ -7,20 +7,20 @@
  * after them, so a header read later that declares one of these names
  * declares the zf_ routine again and the compiler stops on the clash.
  *
- * Ten names are also taken by the C library or by curses (glibc 2.36 and
- * ncurses 6.4 here):
+ * Eleven names are also taken by the C library or by curses (glibc 2.36
+ * and ncurses 6.4 here):
  *   C library and POSIX: wprintf and vwprintf (<wchar.h>, wide-character
  *     output), getdate (<time.h>, POSIX date parsing);
- *   curses: beep, hline, vline, whline, wvline, wborder, wmove.
+ *   curses: beep, getch, hline, vline, whline, wvline, wborder, wmove.
  * A program that needs the system's meaning of a group defines, before
  * including this header,
  *   ZF_COMPAT_NO_LIBC_NAMES    to leave out wprintf, vwprintf and getdate,
- *   ZF_COMPAT_NO_CURSES_NAMES  to leave out the seven curses names,
+ *   ZF_COMPAT_NO_CURSES_NAMES  to leave out the eight curses names,
  * and calls those routines by their zf_ names. delay and timer are
  * declared by neither here, so they are always defined.
  *
- * gotoxy, delay, sound, getdate and gettime also name the old compiler's
- * routines of <zenfold/dos/...>. A program including both says which
+ * gotoxy, delay, sound, getdate, gettime, getch and kbhit also name the old
+ * compiler's routines of <zenfold/dos/...>. A program including both says which
  * meaning the bare names have, before any include:
  *   ZF_DOS_NAMES      the old compiler's; the library's are zf_NAME,
  *   ZF_LIBRARY_NAMES  the library's; the old compiler's are zfdos_NAME.
@@ -31,7 +31,7 @@
 #include "zenfold/c.h"
 
 #if defined(ZENFOLD_DOS_HEADERS) && !defined(ZF_DOS_NAMES) && !defined(ZF_LIBRARY_NAMES)
-#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate and gettime: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
+#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
 #endif
 
 #define FindData zf_FindData
@@ -161,8 +161,15 @@
 #endif
 #endif
 
+#ifndef ZF_DOS_NAMES
+#define kbhit zf_kbhit
+#endif
+
 #ifndef ZF_COMPAT_NO_CURSES_NAMES
 #define beep zf_beep
+#ifndef ZF_DOS_NAMES
+#define getch zf_getch
+#endif
 #define hline zf_hline
 #define vline zf_vline
 #define whline zf_whline

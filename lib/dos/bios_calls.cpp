@@ -1,8 +1,7 @@
-// The old compilers' BIOS routines: keys as BIOS words, the printer, and
-// the tick count since midnight.
+// The old compilers' BIOS routines over the machine's: keys as BIOS words,
+// the printer, and the tick count since midnight.
 #include "capi/guard.h"
 #include "dos/dos_api.h"
-#include "dos/key_bytes.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -11,37 +10,18 @@ namespace {
 
 constexpr int kPrinterReady = 0x90;  // selected, not busy
 
-int read_key_word() {
-    const int first = zf::dos::next_key_byte();
-    const int second = first == 0 ? zf::dos::next_key_byte() : -1;
-    return zf::dos::bios_key_word(first, second);
-}
-
-// The next key's word without taking it; 0 when none waits.
-int peek_key_word() {
-    if (!zf::dos::key_byte_waiting()) return 0;
-    const int first = zf::dos::next_key_byte();
-    const int second = first == 0 ? zf::dos::next_key_byte() : -1;
-    zf::dos::unread_key_bytes(first, second);
-    const int word = zf::dos::bios_key_word(first, second);
-    return word != 0 ? word : 0x0300;  // Ctrl-@ reads as 0300h; never 0 for a key
-}
-
+// Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
+// 02h and 12h give the shift flags.
 int keyboard(unsigned cmd) {
-    switch (cmd) {
-        case 0x00:
-        case 0x10:
-            return read_key_word();
-        case 0x01:
-        case 0x11:
-            return peek_key_word();
-        case 0x02:
-        case 0x12:
-            return static_cast<unsigned char>(zfdos_peekb(0x40, 0x17)) |
-                   (cmd == 0x12 ? static_cast<unsigned char>(zfdos_peekb(0x40, 0x18)) << 8 : 0);
-        default:
-            return 0;
-    }
+    if (cmd > 0x12 || (cmd > 0x02 && cmd < 0x10)) return 0;
+    return guarded([&] {
+        pc::Regs r;
+        r.ah = static_cast<std::uint8_t>(cmd);
+        pc::int86(0x16, r);
+        if (cmd == 0x01 || cmd == 0x11) return r.zero ? 0 : static_cast<int>(r.ax());
+        if (cmd == 0x02) return static_cast<int>(r.al);
+        return static_cast<int>(r.ax());
+    });
 }
 
 int printer(unsigned cmd, unsigned byte) {

@@ -13,7 +13,7 @@ using zf::capi::guarded;
 
 namespace {
 
-constexpr unsigned short kCarry = 0x0001;
+constexpr unsigned short kCarry = 0x0001, kZero = 0x0040;
 
 void* pointer_argument(int number, const union REGS& in, const struct SREGS* s, unsigned bp) {
     if (!s) return nullptr;
@@ -31,12 +31,14 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
         m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
         m.cl = r.h.cl, m.ch = r.h.ch, m.dl = r.h.dl, m.dh = r.h.dh;
         m.far = pointer_argument(number, r, segs, bp);
+        m.zero = (r.x.flags & kZero) != 0;
         pc::int86(number, m);
         union REGS o = r;
         o.h.al = m.al, o.h.ah = m.ah, o.h.bl = m.bl, o.h.bh = m.bh;
         o.h.cl = m.cl, o.h.ch = m.ch, o.h.dl = m.dl, o.h.dh = m.dh;
         o.x.cflag = m.carry ? 1 : 0;
-        o.x.flags = static_cast<unsigned short>((r.x.flags & ~kCarry) | (m.carry ? kCarry : 0));
+        o.x.flags = static_cast<unsigned short>((r.x.flags & ~(kCarry | kZero)) |
+                                                (m.carry ? kCarry : 0) | (m.zero ? kZero : 0));
         *out = o;
         zf::dos::video_alias_step();
         return static_cast<int>(o.x.ax);

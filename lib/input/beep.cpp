@@ -1,8 +1,13 @@
-// The error beep sounded for every refused key.
+// The error beep sounded for every refused key. It sounds as sound() does,
+// and a key waiting ends it early, as it ends sound(); but the key stays
+// for the field that refused the one before it, so typed-ahead or pasted
+// text loses nothing to the beep.
 #include <cstdint>
 
 #include "common/module_reset.h"
 #include "zenfold/input.h"
+#include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
 #include "zenfold/pcserv.h"
 
 namespace zf {
@@ -26,8 +31,38 @@ void setbeep(long frequency, long duration) {
     beeptime = static_cast<std::int32_t>(duration);
 }
 
+namespace {
+
+constexpr std::uint16_t kSpeakerPort = 0x61;
+constexpr std::uint8_t kGateBits = 0x03;
+
+// delay()'s wait, looking at the keyboard as often, without taking the key.
+void wait_unless_key(int hundredths) {
+    int hour, minute, second, hund;
+    gettime(&hour, &minute, &second, &hund);
+    int last_second = second;
+    const long long target = static_cast<long long>(hund) + hundredths;
+    int whole = 0;
+    while (whole + hund < target) {
+        if (pc::kbhit()) break;
+        gettime(&hour, &minute, &second, &hund);
+        if (second != last_second) {
+            whole += 100;
+            last_second = second;
+        }
+    }
+    pc::kbhit();  // delay() looks once more before it reads
+}
+
+}  // namespace
+
 void beep() {
-    sound(beepfreq, beeptime);
+    // sound()'s port writes, in its order.
+    if (beepfreq != 0) speakerfreq(beepfreq);
+    const std::uint8_t before = pc::inp(kSpeakerPort);
+    if (beepfreq != 0) pc::outp(kSpeakerPort, static_cast<std::uint8_t>(before | kGateBits));
+    wait_unless_key(static_cast<std::int16_t>(beeptime / 10));
+    pc::outp(kSpeakerPort, before);
 }
 
 }  // namespace zf

@@ -44,9 +44,17 @@ public:
           deflt_(deflt) {}
 
     int run(char* dest) {
+        int screen_row, screen_col;
+        wgotoxy(w_, row_, col_);
+        getxy(&screen_row, &screen_col);
         field::draw_empty(w_, row_, col_, width_);
         show_default();
         for (;;) {
+            // A click in the field moves the cursor there, as far as the text goes.
+            if (int at; field::mouse_in_field(screen_row, screen_col, room_, &at)) {
+                if (at >= 0) move_to(at);
+                continue;
+            }
             const auto [key, extended] = field::read_key();
             const int ending = extended ? extended_key(key) : ordinary_key(key);
             if (ending) {
@@ -58,6 +66,14 @@ public:
     }
 
 private:
+    // The cursor to text cell `at` (or the end of the text), as Left and
+    // Right take it.
+    void move_to(int at) {
+        const int target = std::min(at, length_);
+        while (index_ > target) extended_key(pc::scan::kLeft);
+        while (index_ < target) extended_key(pc::scan::kRight);
+    }
+
     // Each handler returns the ending value, or 0 to read on.
     int extended_key(int scan) {
         first_ = false;

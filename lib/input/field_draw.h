@@ -12,6 +12,12 @@ inline constexpr int kTextMax = 79;
 // its scan code).
 internal::Key read_key();
 
+// Waits for a key or the mouse. A left press on the field's cells (from
+// screen row `row`, column `col`, `width` long) gives its cell in `at`;
+// true when the mouse was what came (`at` -1 for a press elsewhere), false
+// when a key is waiting to be read.
+bool mouse_in_field(int row, int col, int width, int* at);
+
 bool is_digit_key(int key);
 bool is_print_key(int key);
 

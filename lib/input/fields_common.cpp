@@ -18,6 +18,14 @@ internal::Key read_key() {
     return k;
 }
 
+bool mouse_in_field(int row, int col, int width, int* at) {
+    if (!pc::mouse_waiting() && pc::wait_input()) return false;
+    const internal::Pointer p = internal::read_pointer();
+    const bool on = p.pressed && p.row == row && p.col >= col && p.col < col + width;
+    *at = on ? p.col - col : -1;
+    return true;
+}
+
 bool is_digit_key(int key) {
     return key >= '0' && key <= '9';
 }

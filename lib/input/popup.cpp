@@ -78,7 +78,14 @@ int popup(int top, int left, int count, const char* const* strings, const char* 
         console_bell();
         return false;
     };
-    const bool chosen = internal::run_bar([] {}, step_bar, refuse);
+    // A click on a string chooses it.
+    const auto click = [&](int row, int col) {
+        const int i = row - top - 1;
+        if (i < 0 || i >= count || col <= left || col > left + width) return false;
+        move_bar(strings, i);
+        return true;
+    };
+    const bool chosen = internal::run_bar([] {}, step_bar, refuse, click);
     wclose(list_window);
     return chosen ? bar : -1;
 }

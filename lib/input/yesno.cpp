@@ -51,6 +51,14 @@ int wgetynd(int w, int row, int col, int deflt) {
     vputs(shown, field_attr());
     for (;;) {
         gotoxy(r, c);
+        // A click on the answer shown takes it, as Enter does.
+        if (int at; field::mouse_in_field(r, c, 3, &at)) {
+            if (at >= 0) {
+                vputs(shown, field_attr());
+                return deflt;
+            }
+            continue;
+        }
         const int key = read_code();
         if (key == pc::key::kEnter) {
             vputs(shown, field_attr());

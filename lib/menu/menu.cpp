@@ -29,6 +29,7 @@ struct Menu {
     int kind[kOptionsMax] = {};
     int current = 0;
     int bar = 0;
+    int first_row = 0, first_col = 0, width = 0;  // the options on the screen, for the mouse
 };
 
 Menu menus[kMenus];
@@ -152,6 +153,9 @@ int pmopen(int top, int left, const char* title, int count, const char* const* o
     }
     if (border != 0 && title && *title) wtitle(m.window, title, 0);
     m.count = count;
+    m.first_row = border != 0 ? top + 1 : top;
+    m.first_col = border != 0 ? left + 1 : left;
+    m.width = width;
     for (int i = 0; i < count; ++i) draw_option(m, i, text_attr);
     m.current = m.bar = 0;
     return static_cast<int>(free_slot - menus);
@@ -187,7 +191,16 @@ int pmrun(int menu) {
         beep();
         return false;
     };
-    if (!internal::run_bar(idle_step, step_bar, hot_key)) {
+    // A click on an option that can be chosen chooses it.
+    const auto click = [&m](int row, int col) {
+        const int i = row - m.first_row;
+        if (i < 0 || i >= m.count || col < m.first_col || col >= m.first_col + m.width ||
+            m.kind[i] == kNoChoice)
+            return false;
+        move_bar(m, i, 1);
+        return true;
+    };
+    if (!internal::run_bar(idle_step, step_bar, hot_key, click)) {
         draw_option(m, m.current, text_attr);
         m.current = -1;
     }

@@ -85,6 +85,23 @@ public:
         return k;
     }
 
+    bool has_mouse() override { return true; }
+
+    bool mouse_event(MouseEvent& e) override {
+        if (!mouse_ready()) return false;
+        e = MouseEvent{mouse_[0], mouse_[1], mouse_[2], mouse_[3]};
+        have_mouse_ = false;
+        return true;
+    }
+
+    bool wait_key_or_mouse() override {
+        while (!take() && !mouse_ready()) {
+            present(true);
+            web::page_wait_for_key(kBlockedWaitMs);
+        }
+        return next_ >= 0;
+    }
+
     void console_byte(std::uint8_t byte) override {
         if (byte != 7) return;
         const double now = web::page_now_ms();
@@ -110,6 +127,12 @@ public:
     std::string drive_c() override { return drive_; }
 
 private:
+    // A mouse event taken from the page into mouse_.
+    bool mouse_ready() {
+        if (!have_mouse_) have_mouse_ = web::page_take_mouse(mouse_);
+        return have_mouse_;
+    }
+
     // A key byte taken from the page into next_.
     bool take() {
         if (next_ < 0) next_ = web::page_take_key();
@@ -132,6 +155,8 @@ private:
     std::string drive_;
     int mode_;
     int next_ = -1;
+    int mouse_[4]{};
+    bool have_mouse_ = false;
     bool answered_ = false;  // a key was read since the program last looked
     long sounding_ = 0;
     double last_frame_ms_ = -1e9;

@@ -16,6 +16,12 @@ EM_JS(void, zf_page_show, (const void* cells, const void* looks, int mode, int v
 });
 EM_JS(int, zf_page_take_key, (), { return Module.zenfold.takeKey(); });
 EM_ASYNC_JS(void, zf_page_wait_for_key, (int ms), { await Module.zenfold.waitForKey(ms); });
+EM_JS(int, zf_page_take_mouse, (int* out), {
+    const e = Module.zenfold.takeMouse();
+    if (!e) return 0;
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = e[i];
+    return 1;
+});
 EM_JS(void, zf_page_bell, (), { Module.zenfold.bell(); });
 EM_JS(void, zf_page_speaker, (double centi_hz), { Module.zenfold.speaker(centi_hz / 100); });
 EM_JS(void, zf_page_printed, (const char* raw, int raw_size, const char* pages), {
@@ -80,6 +86,10 @@ int page_take_key() {
 
 void page_wait_for_key(int ms) {
     zf_page_wait_for_key(ms);
+}
+
+bool page_take_mouse(int out[4]) {
+    return zf_page_take_mouse(out) != 0;
 }
 
 void page_bell() {

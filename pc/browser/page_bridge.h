@@ -19,7 +19,10 @@ bool page_wants_mono();
 bool page_show(const ScreenPicture& p);
 // The next key byte the page queued, or -1.
 int page_take_key();
-// Waits until a key is queued or `ms` pass; the page's events run meanwhile.
+// The next mouse event the page queued: x, y (8 to a cell), buttons, wheel.
+bool page_take_mouse(int out[4]);
+// Waits until a key (or a mouse event) is queued or `ms` pass; the page's
+// events run meanwhile.
 void page_wait_for_key(int ms);
 // The console's bell (07h).
 void page_bell();

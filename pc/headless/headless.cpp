@@ -3,6 +3,7 @@
 
 #include "pc/headless/headless_host.h"
 #include "pc/machine/heap.h"
+#include "pc/machine/key_table.h"
 #include "pc/machine/machine.h"
 #include "pc/record/recording_format.h"
 #include "zenfold/pc/cp437.h"
@@ -35,6 +36,50 @@ void Headless::scan(int scancode) {
 
 void Headless::text(std::string_view s) {
     for (unsigned char c : s) active().push(c);
+}
+
+void Headless::keystroke(int word) {
+    const auto w = static_cast<std::uint16_t>(word);
+    for (int b : console_bytes(w)) active().push(b, w);
+}
+
+void Headless::shift(int state) {
+    active().shift = static_cast<std::uint16_t>(state);
+}
+
+namespace {
+
+void mouse_at(int row, int col, int buttons, int wheel = 0) {
+    HeadlessHost& h = active();
+    h.mouse_buttons = buttons;
+    h.push_mouse(MouseEvent{col * 8, row * 8, buttons, wheel});
+}
+
+int bit(int button) {
+    return 1 << (button < 0 || button > 2 ? 0 : button);
+}
+
+}  // namespace
+
+void Headless::mouse_move(int row, int col) {
+    mouse_at(row, col, active().mouse_buttons);
+}
+
+void Headless::press(int row, int col, int button) {
+    mouse_at(row, col, active().mouse_buttons | bit(button));
+}
+
+void Headless::release(int row, int col, int button) {
+    mouse_at(row, col, active().mouse_buttons & ~bit(button));
+}
+
+void Headless::click(int row, int col, int button) {
+    press(row, col, button);
+    release(row, col, button);
+}
+
+void Headless::wheel(int row, int col, int steps) {
+    mouse_at(row, col, active().mouse_buttons, steps);
 }
 
 void Headless::wait(int ms) {

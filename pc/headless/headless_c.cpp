@@ -55,6 +55,34 @@ void pc_headless_scan(int scancode) {
     guarded([&](pc::Headless& h) { h.scan(scancode); });
 }
 
+void pc_headless_keystroke(int word) {
+    guarded([&](pc::Headless& h) { h.keystroke(word); });
+}
+
+void pc_headless_shift(int state) {
+    guarded([&](pc::Headless& h) { h.shift(state); });
+}
+
+void pc_headless_mouse_move(int row, int col) {
+    guarded([&](pc::Headless& h) { h.mouse_move(row, col); });
+}
+
+void pc_headless_press(int row, int col, int button) {
+    guarded([&](pc::Headless& h) { h.press(row, col, button); });
+}
+
+void pc_headless_release(int row, int col, int button) {
+    guarded([&](pc::Headless& h) { h.release(row, col, button); });
+}
+
+void pc_headless_click(int row, int col, int button) {
+    guarded([&](pc::Headless& h) { h.click(row, col, button); });
+}
+
+void pc_headless_wheel(int row, int col, int steps) {
+    guarded([&](pc::Headless& h) { h.wheel(row, col, steps); });
+}
+
 void pc_headless_text(const char* s) {
     guarded([&](pc::Headless& h) { h.text(s); });
 }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "pc/record/asciicast.h"
@@ -52,12 +53,48 @@ DateTime HeadlessHost::clock_at(std::int64_t us) {
 }
 
 bool HeadlessHost::ready() const {
-    return !keys.empty() && now >= record::add_held(last_read, keys.front().delay_us);
+    return !keys.empty() && !keys.front().is_mouse && now >= record::add_held(last_read, keys.front().delay_us);
+}
+
+void HeadlessHost::mouse_arrivals() {
+    while (!keys.empty() && keys.front().is_mouse && now >= record::add_held(last_read, keys.front().delay_us)) {
+        mouse_events.push_back(keys.front().mouse);
+        last_read = record::add_held(last_read, keys.front().delay_us);
+        keys.pop_front();
+    }
+}
+
+bool HeadlessHost::mouse_event(MouseEvent& e) {
+    mouse_arrivals();
+    if (mouse_events.empty()) return false;
+    e = mouse_events.front();
+    mouse_events.pop_front();
+    return true;
+}
+
+bool HeadlessHost::wait_key_or_mouse() {
+    if (replay && replaying()) return true;
+    mouse_arrivals();
+    if (!mouse_events.empty()) return false;
+    if (keys.empty() || !keys.front().is_mouse) return true;  // read_key waits for the key
+    // Program time runs on to the mouse event's arrival.
+    now = std::max(now, record::add_held(last_read, keys.front().delay_us));
+    mouse_arrivals();
+    return false;
+}
+
+void HeadlessHost::push_mouse(const MouseEvent& e) {
+    ScriptKey k{0, pending_wait};
+    k.is_mouse = true;
+    k.mouse = e;
+    keys.push_back(k);
+    pending_wait = 0;
 }
 
 bool HeadlessHost::key_waiting() {
     present();
     if (replay && replaying()) return replayed_poll();
+    mouse_arrivals();
     if (ready()) return true;
     if (keys.empty() && record::sub_held(now, last_read) > kPollLimitUs)
         throw ScriptExhausted("the program polls the keyboard and the key script is empty\n" +
@@ -69,12 +106,18 @@ bool HeadlessHost::key_waiting() {
 int HeadlessHost::read_key() {
     present();
     if (replay && replaying()) return replayed_read();
+    // Mouse events before the key arrive on the way to it.
+    while (!keys.empty() && keys.front().is_mouse) {
+        now = std::max(now, last_read + keys.front().delay_us);
+        mouse_arrivals();
+    }
     if (keys.empty())
         throw ScriptExhausted("the program waits for a key and the key script is empty\n" +
                               headless().dump());
     const std::int64_t arrival = record::add_held(last_read, keys.front().delay_us);
     if (now < arrival) now = arrival;
     const int b = keys.front().byte;
+    last_word = keys.front().word;
     keys.pop_front();
     last_read = now;
     return b;
@@ -94,8 +137,8 @@ void HeadlessHost::present() {
     if (keeping_frames || cast) presented();
 }
 
-void HeadlessHost::push(int byte) {
-    keys.push_back({byte & 0xFF, pending_wait});
+void HeadlessHost::push(int byte, std::uint16_t word) {
+    keys.push_back({byte & 0xFF, pending_wait, word});
     pending_wait = 0;
 }
 

@@ -40,14 +40,29 @@ public:
         bells += byte == 7;
     }
     void speaker_event(const audio::SpeakerEvent& e) override;
+    std::uint16_t key_word() override { return last_word; }
+    bool has_mouse() override { return true; }
+    bool mouse_event(MouseEvent& e) override;
+    bool wait_key_or_mouse() override;
+    // Queues a mouse event, in order with the keys.
+    void push_mouse(const MouseEvent& e);
+    std::uint16_t shift_state() override { return shift; }
 
-    // Queues a key byte, arriving `pending_wait` after the key before it.
-    void push(int byte);
+    // Queues a key byte, arriving `pending_wait` after the key before it;
+    // `word` is the keystroke it belongs to, 0 when not told.
+    void push(int byte, std::uint16_t word = 0);
 
     struct ScriptKey {
         int byte;
         std::int64_t delay_us;
+        std::uint16_t word = 0;
+        bool is_mouse = false;  // a mouse event, not a key
+        MouseEvent mouse{};
     };
+    std::deque<MouseEvent> mouse_events;  // arrived, not yet taken by the driver
+    int mouse_buttons = 0;                // held, as the script left them
+    std::uint16_t last_word = 0;          // the keystroke of the byte read last
+    std::uint16_t shift = 0;              // INT 16h 12h's shift state
     std::deque<ScriptKey> keys;
     std::int64_t pending_wait = 0;
     std::int64_t now = 0;        // program time, microseconds
@@ -87,6 +102,8 @@ public:
 
 private:
     bool ready() const;
+    // Mouse events at the front of the script that are due arrive.
+    void mouse_arrivals();
     void present();
 };
 

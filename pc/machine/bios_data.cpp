@@ -1,8 +1,9 @@
-// Conventional memory below the video segments, with the BIOS data area at
-// 0040:0000 kept in step with the machine. A program reads and writes it
-// through its own pointers between calls, so each sync first takes what
-// the program changed since the last one (compared with what was last
-// written there), then writes the machine's state.
+// Conventional memory below the video segments, and the video and clock
+// state of the BIOS data area (the machine's, where the keyboard BIOS keeps
+// its flags and buffer) kept in step with the machine. A program reads and
+// writes the area through its own pointers between calls, so each sync
+// first takes what the program changed since the last one (compared with
+// what was last written there), then writes the machine's state.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -13,7 +14,6 @@ namespace pc {
 namespace {
 
 constexpr std::uint32_t kBda = 0x400;
-constexpr int kHead = 0x1A, kTail = 0x1C, kBufferStart = 0x1E;
 constexpr int kCursor = 0x50, kCursorType = 0x60, kTicks = 0x6C;
 
 // 1 MiB and the 64 KiB the A20 wrap would reach; zero-filled at start.
@@ -24,19 +24,43 @@ std::vector<std::uint8_t>& memory() {
 
 struct Pushed {
     std::uint8_t row = 0, col = 0, start = 0, end = 0;
-    std::uint16_t head = kBufferStart, tail = kBufferStart;
 };
 Pushed g_pushed;
 
 std::uint8_t* bda() {
-    return memory().data() + kBda;
-}
-std::uint16_t get16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    return machine().bda.data();
 }
 void put16(std::uint8_t* p, unsigned v) {
     p[0] = v & 0xFF;
     p[1] = (v >> 8) & 0xFF;
+}
+
+// The keys the host holds go into the BIOS buffer, as the keyboard's
+// interrupt would have put them, so that head and tail differ while one
+// waits and a program that empties the buffer throws them all away: all
+// are taken (from the buffer, then the host) and put back in order. With
+// none new from the host the buffer stays where it is.
+void pull_waiting_key() {
+    if (!host().key_waiting()) return;
+    constexpr std::size_t kSlots = 15;  // the buffer's 16 words less one
+    std::uint16_t words[kSlots];
+    std::size_t n = 0;
+    while (n < kSlots) {
+        Regs look;
+        look.ah = 0x11;
+        bios_keyboard(look);
+        if (look.zero) break;
+        Regs take;
+        take.ah = 0x10;
+        bios_keyboard(take);
+        words[n++] = take.ax();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Regs put;
+        put.ah = 0x05;
+        put.set_cx(words[i]);
+        bios_keyboard(put);
+    }
 }
 
 void take_program_changes() {
@@ -46,27 +70,6 @@ void take_program_changes() {
         v.col = b[kCursor], v.row = b[kCursor + 1];
     if (b[kCursorType] != g_pushed.end || b[kCursorType + 1] != g_pushed.start)
         v.end = b[kCursorType], v.start = b[kCursorType + 1];
-    // Head moved to the tail by the program: the buffer drained. A program
-    // whose int is 32 bits copies the tail with the word after it, so the
-    // head alone reaching the tail given counts too.
-    const bool drained = get16(b + kHead) == get16(b + kTail) || get16(b + kHead) == g_pushed.tail;
-    if (g_pushed.head != g_pushed.tail && drained)
-        while (host().key_waiting()) host().read_key();
-}
-
-void write_key_state(bool waiting) {
-    std::uint8_t* b = bda();
-    // One word waits when a key does: its code is not known before it is
-    // read. The head stays at the buffer's start, and the first slot holds
-    // the tail's value while the buffer is empty, so that a program whose
-    // int is 32 bits, comparing head-and-tail with tail-and-first-slot,
-    // sees them equal exactly when no key waits.
-    const std::uint16_t head = kBufferStart;
-    const std::uint16_t tail = waiting ? kBufferStart + 2 : kBufferStart;
-    put16(b + kHead, head);
-    put16(b + kTail, tail);
-    put16(b + kBufferStart, waiting ? 0 : kBufferStart);
-    g_pushed.head = head, g_pushed.tail = tail;
 }
 
 void write_machine_state(bool full) {
@@ -97,7 +100,7 @@ void write_machine_state(bool full) {
     put16(b + kTicks, ticks & 0xFFFF);
     put16(b + kTicks + 2, ticks >> 16);
     if (midnight) b[0x70] = 1;
-    write_key_state(host().key_waiting());
+    pull_waiting_key();
 }
 
 }  // namespace
@@ -109,26 +112,31 @@ void bios_data_sync(bool full) {
 }
 
 void bios_data_keys(bool waiting) {
-    if (!host_installed()) return;
-    take_program_changes();
-    write_key_state(waiting);
+    if (host_installed() && waiting) pull_waiting_key();
 }
 
 void bios_data_reset() {
     std::fill(memory().begin(), memory().end(), 0);
     g_pushed = Pushed{};
-    put16(bda() + kHead, kBufferStart);
-    put16(bda() + kTail, kBufferStart);
 }
 
 std::uint8_t* low_memory(std::uint16_t segment, std::uint16_t offset) {
     const std::uint32_t linear = static_cast<std::uint32_t>(segment) * 16 + offset;
-    if (linear >= kBda && linear < kBda + 0x100) bios_data_sync(true);
+    if (linear >= kBda && linear < kBda + 0x100) {
+        keyboard_flags();
+        bios_data_sync(true);
+        return bda() + (linear - kBda);
+    }
     return memory().data() + linear;
 }
 
 bool low_memory_address(const void* p, std::uint16_t* segment, std::uint16_t* offset) {
     const auto* b = static_cast<const std::uint8_t*>(p);
+    const std::uint8_t* area = bda();
+    if (b >= area && b < area + machine().bda.size()) {
+        *segment = 0x40, *offset = static_cast<std::uint16_t>(b - area);
+        return true;
+    }
     const std::uint8_t* base = memory().data();
     if (b < base || b >= base + memory().size()) return false;
     const auto linear = static_cast<std::uint32_t>(b - base);

@@ -14,7 +14,16 @@ struct DateTime {
     int micros;  // within the second
 };
 
-// Time, and the keyboard. A host shows the screen (screen_picture.h) when
+// One change of the mouse: where it is in the driver's pixels (8 to a
+// character cell), the buttons held (1 left, 2 right, 4 middle) and the
+// wheel's turn since the last event (positive towards the user).
+struct MouseEvent {
+    int x = 0, y = 0;
+    int buttons = 0;
+    int wheel = 0;
+};
+
+// Time, the keyboard and the mouse. A host shows the screen (screen_picture.h) when
 // the program looks for a key, which is when it waits for its user.
 class TimeAndInput {
 public:
@@ -28,6 +37,25 @@ public:
     virtual bool key_waiting() = 0;
     // The next key byte; blocks (presenting first) until there is one.
     virtual int read_key() = 0;
+    // The keystroke (scan code << 8 | character, as INT 16h function 10h
+    // gives it) of the key whose bytes were read last; 0 where the host
+    // cannot tell, and the key table's usual key stands for the bytes.
+    virtual std::uint16_t key_word() { return 0; }
+    // The shift keys and locks as INT 16h function 12h gives them: AL the
+    // flags of 40:17h (Insert's bit 7 aside, which the keyboard keeps), AH
+    // which Ctrl and Alt and which locks are held down. 0 where unknown.
+    virtual std::uint16_t shift_state() { return 0; }
+    // Whether there is a mouse (what INT 33h function 00h reports).
+    virtual bool has_mouse() { return false; }
+    // The next mouse event, in order; false when none is waiting.
+    virtual bool mouse_event(MouseEvent& e) {
+        (void)e;
+        return false;
+    }
+    // Blocks (presenting first) until a key byte or a mouse event is
+    // waiting: true for a key. A host with no mouse returns true at once,
+    // and the key is then read with read_key as ever.
+    virtual bool wait_key_or_mouse() { return true; }
 };
 
 // The display the adapter drives.

@@ -15,11 +15,17 @@ void detail::int86_other(int number, Regs& r) {
         case 0x05:
             bios_print_screen();
             break;
+        case 0x16:
+            bios_keyboard(r);
+            break;
         case 0x1A:
             bios_time(r);
             break;
         case 0x21:
             dos_call(r);
+            break;
+        case 0x33:
+            bios_mouse(r);
             break;
         default:
             break;  // no handler: an IRET

@@ -20,6 +20,7 @@ void fresh(Machine& m) {
     dos_find_reset();
     bios_data_reset();
     dos_directory_reset();
+    keyboard_reset(m);
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
         m.vram[2 * i + 1] = 0x07;

@@ -41,6 +41,23 @@ struct Machine {
     // DOS.
     std::uint8_t* dta = nullptr;
 
+    // The BIOS data area (segment 40h): the keyboard's flags and its
+    // buffer of keystrokes live there, where programs read them.
+    std::array<std::uint8_t, 65536> bda{};
+    int pending_scan = -1;  // console input's second byte of an extended key
+
+    // The mouse driver (int 33h), in its pixels: 640 x 200, 8 to a cell.
+    struct Mouse {
+        int x = 0, y = 0, buttons = 0, wheel = 0;
+        int hidden = 1;  // the pointer shows at 0
+        int presses[3]{}, releases[3]{};
+        int press_x[3]{}, press_y[3]{}, release_x[3]{}, release_y[3]{};
+        int x_min = 0, x_max = 639, y_min = 0, y_max = 199;
+        std::uint16_t screen_mask = 0x77FF, cursor_mask = 0x7700;  // the cell's attribute inverted
+    } mouse;
+    // Page 0 with the pointer on it, while the pointer shows.
+    std::array<std::uint8_t, kCells * 2> with_pointer{};
+
     bool video_on() const { return mode == 7 || (mode_ctl & 0x08) != 0; }
 };
 
@@ -94,5 +111,10 @@ void bios_data_reset();  // conventional memory zeroed, the key buffer empty
 // Conventional memory at segment:offset (the BIOS data area synced first).
 std::uint8_t* low_memory(std::uint16_t segment, std::uint16_t offset);
 bool low_memory_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
+void keyboard_reset(Machine& m);  // an empty key buffer, no shift keys
+void bios_keyboard(Regs& r);      // int 16h
+void keyboard_flags();            // 40:17h, 40:18h and 40:96h as the host has them
+void bios_mouse(Regs& r);         // int 33h
+void mouse_poll();                // the host's mouse events into the driver
 
 }  // namespace pc

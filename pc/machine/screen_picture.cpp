@@ -24,6 +24,21 @@ ScreenPicture screen_picture() {
     const detail::FastVideo& c = video_cursor();
     ScreenPicture p;
     p.cells = m.vram.data();
+    if (m.mouse.hidden == 0) {
+        // The pointer as the driver draws it in text mode: the cell under
+        // it through the two masks, never in video memory itself.
+        Machine& w = machine();
+        std::copy_n(m.vram.begin(), w.with_pointer.size(), w.with_pointer.begin());
+        const int at = (m.mouse.y / 8 * kScreenColumns + m.mouse.x / 8) * 2;
+        if (at >= 0 && at + 1 < static_cast<int>(w.with_pointer.size())) {
+            const std::uint16_t cell = static_cast<std::uint16_t>(
+                ((w.with_pointer[at] | w.with_pointer[at + 1] << 8) & m.mouse.screen_mask) ^
+                m.mouse.cursor_mask);
+            w.with_pointer[at] = static_cast<std::uint8_t>(cell & 0xFF);
+            w.with_pointer[at + 1] = static_cast<std::uint8_t>(cell >> 8);
+        }
+        p.cells = w.with_pointer.data();
+    }
     p.mode = m.mode;
     p.video_on = m.video_on();
     p.blink = (m.mode_ctl & 0x20) != 0;

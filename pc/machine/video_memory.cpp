@@ -1,5 +1,6 @@
-// Memory by segment: the adapter decodes one video segment, by mode;
-// every other segment is conventional memory.
+// Memory by segment: the adapter decodes one video segment, by mode; the
+// BIOS data area is there for the keyboard's flags and buffer and the
+// video and clock state; every other segment is conventional memory.
 #include "pc/machine/machine.h"
 
 namespace pc {
@@ -8,6 +9,12 @@ std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset) {
     ensure_host();
     Machine& m = machine();
     const std::uint16_t decoded = m.mode == 7 ? 0xB000 : 0xB800;
+    // The BIOS data area, by its own segment or from segment 0.
+    if (segment == 0x40 || (segment == 0 && offset >= 0x400)) {
+        keyboard_flags();
+        bios_data_sync(true);
+        return m.bda.data() + (segment == 0x40 ? offset : offset - 0x400);
+    }
     if (segment == decoded) return m.vram.data() + offset;
     if (segment == 0xB000 || segment == 0xB800) return m.unmapped.data() + offset;
     return low_memory(segment, offset);

@@ -103,6 +103,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(KeyDecoder::kSequenceMs);
+    impl->start_key_modes();
     if (!opt.no_color && has_colors() && start_color() == OK && COLORS >= 8) {
         use_default_colors();  // pair 0 is the terminal's own; ours are all explicit
         impl->palette = COLORS >= 16 && COLOR_PAIRS > 128 ? Palette::colour16 : Palette::colour8;
@@ -112,7 +113,7 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     impl->glyphs = build_glyphs(impl->utf8);
     impl->shape_caps = !capability("Ss").empty();
 
-    std::string restore = capability("sgr0") + capability("cnorm");
+    std::string restore = impl->key_modes_off() + capability("sgr0") + capability("cnorm");
     if (impl->shape_caps) restore += capability("Se");
     restore += capability("rmkx") + capability("rmcup");
     arm_restore(impl->out_fd, have_modes ? &shell : nullptr, restore);
@@ -133,6 +134,7 @@ void Terminal::close(const ScreenPicture* left) {
     }
     // Made while curses still knows the terminal's strings.
     const std::string rows = left ? t.final_rows(*left) : std::string();
+    t.send(t.key_modes_off());
     endwin();
     if (!rows.empty()) {
         std::fputs(rows.c_str(), t.out);

@@ -52,6 +52,15 @@ struct Terminal::Impl : EventSource {
     bool place();
     KeyDecoder decoder;
     std::deque<int> keys;
+    std::uint16_t last_word = 0;  // the keystroke of the key byte taken last
+    bool kitty = false;           // the kitty keyboard protocol is on
+
+    // The keyboard's modes (input.cpp): the modified keys left to the
+    // decoder, modifyOtherKeys on and the kitty protocol asked for; what
+    // turns them off again.
+    void start_key_modes();
+    std::string key_modes_off() const;
+    void send(const std::string& bytes);
 
     // Starts curses on `in` and `out`; false for an unknown terminal type.
     bool start(const char* type);

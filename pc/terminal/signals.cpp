@@ -108,6 +108,16 @@ void disarm_restore() {
     g_restore.armed = 0;
 }
 
+void prepend_restore(std::string_view bytes) {
+    const sig_atomic_t was = g_restore.armed;
+    g_restore.armed = 0;
+    const std::size_t n = std::min(bytes.size(), sizeof g_restore.bytes - g_restore.nbytes);
+    std::memmove(g_restore.bytes + n, g_restore.bytes, g_restore.nbytes);
+    std::memcpy(g_restore.bytes, bytes.data(), n);
+    g_restore.nbytes += n;
+    g_restore.armed = was;
+}
+
 void set_exit_note(std::string_view note) {
     const std::size_t n = std::min(note.size(), sizeof g_restore.note);
     g_restore.nnote = 0;

@@ -12,6 +12,9 @@ namespace pc::term {
 // known) and the bytes that leave the session.
 void arm_restore(int fd, const termios* modes, std::string_view bytes);
 void disarm_restore();
+// Bytes that undo a mode set after arming (the keyboard's), put before the
+// ones armed.
+void prepend_restore(std::string_view bytes);
 // A note for stderr once the terminal is restored (the printer's).
 void set_exit_note(std::string_view note);
 // Runs in the handler once the terminal is restored (the sound capture's

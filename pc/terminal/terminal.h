@@ -74,6 +74,15 @@ public:
     // The terminal has gone (hung up): no key will ever come.
     bool hung_up() const;
     int pop_key();
+    // The keystroke (INT 16h function 10h's) of the key byte popped last
+    // when the decoder knew one other than the usual for its bytes, else 0.
+    std::uint16_t key_word() const;
+    // A mouse report is waiting; the next one, on the screen's cells.
+    bool mouse_ready() const;
+    bool take_mouse(int& row, int& col, int& buttons, int& wheel);
+    // The shift keys and locks (INT 16h function 12h's), where the
+    // terminal reports them (the kitty protocol); else 0.
+    int shift_state() const;
 
     void beep();
     // Shows `lines` over the bottom of the screen and waits for one of the

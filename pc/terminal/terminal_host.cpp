@@ -182,6 +182,32 @@ public:
         return term_->pop_key();
     }
 
+    std::uint16_t key_word() override { return term_ ? term_->key_word() : 0; }
+    std::uint16_t shift_state() override {
+        return term_ ? static_cast<std::uint16_t>(term_->shift_state()) : 0;
+    }
+
+    bool has_mouse() override { return term_ != nullptr; }
+
+    bool mouse_event(MouseEvent& e) override {
+        int row, col;
+        if (!term_ || !term_->take_mouse(row, col, e.buttons, e.wheel)) return false;
+        e.x = col * 8, e.y = row * 8;
+        return true;
+    }
+
+    bool wait_key_or_mouse() override {
+        if (!term_) return true;
+        term_->read_input(0);
+        while (!term_->key_ready() && !term_->mouse_ready()) {
+            if (term_->hung_up()) hang_up();
+            present(true);
+            std::fflush(stdout);
+            term_->read_input(1000);
+        }
+        return term_->key_ready();
+    }
+
     void console_byte(std::uint8_t byte) override {
         if (byte == 7) ring();
     }

@@ -73,6 +73,28 @@ static void field_keys(void) {
     zf_wclose(w);
 }
 
+/* Keys and the mouse from C: a keystroke read whole, the shift state, and a
+ * click choosing in a menu. */
+static void keyboard_and_mouse(void) {
+    static const char* const options[] = {"One", "Two", "Three"};
+    int menu;
+    pc_headless_keystroke(0x73E0); /* Ctrl-Left */
+    CHECK(zf_kbhit());
+    CHECK(zf_getch() == 0 && zf_getch() == 115);
+    pc_headless_shift(0x0002);
+    CHECK(zf_shiftstate() == 0x0002);
+    pc_headless_shift(0);
+    menu = zf_pmopen(4, 10, "", 3, options, 1);
+    CHECK(menu >= 0);
+    pc_headless_click(7, 12, 0); /* "Three" */
+    CHECK(zf_pmrun(menu) == 2);
+    pc_headless_wheel(0, 0, 1); /* from the top, one down */
+    pc_headless_key(13);
+    CHECK(zf_pmrun(menu) == 1);
+    zf_pmclose(menu);
+    CHECK(pc_headless_keys_left() == 0);
+}
+
 static int idle_calls;
 
 static void count_idle(void) {
@@ -173,6 +195,7 @@ int main(int argc, char** argv) {
     }
     window_text();
     field_keys();
+    keyboard_and_mouse();
     menu_choice();
     beep_log();
     printed_line();

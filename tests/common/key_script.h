@@ -23,7 +23,7 @@ using Keys = std::vector<int>;
 
 // Queues the keys far enough apart that the error beeps of one key (two of
 // 100 ms at most) are over before the next key arrives: a key pressed during
-// a beep would be swallowed by it.
+// a beep would cut it short.
 inline void play(const Keys& keys) {
     pc::Headless& h = pc::headless();
     for (int k : keys) {

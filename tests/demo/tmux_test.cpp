@@ -43,6 +43,24 @@ protected:
     std::string program;
 };
 
+// The terminal's mouse reports, as a terminal sends them for a click:
+// the main menu takes the option clicked, and the terminal's mouse mode is
+// on while the program runs and off again after it.
+TEST_F(DemoTmux, AClickChoosesInTheMainMenu) {
+    start();
+    wait_for("│ Time: ");
+    EXPECT_EQ(session.tmux("display -p -t t '#{mouse_sgr_flag}#{mouse_button_flag}'"), "11\n");
+    // "Other Features", the eighth line of the menu (rows and columns from 1).
+    keys("-l \"$(printf '\\033[<0;36;15M\\033[<0;36;15m')\"");
+    std::string s = wait_for("┤ Other Features ├");
+    keys("Enter");
+    wait_for("┤ Main Menu ├");
+    keys("Escape");
+    s = wait_for("[done]");
+    EXPECT_NE(s.find("[exit 0]"), std::string::npos) << s;
+    EXPECT_EQ(session.tmux("display -p -t t '#{mouse_sgr_flag}#{mouse_button_flag}'"), "00\n");
+}
+
 TEST_F(DemoTmux, StartsShowsAScreenAndLeavesWithEsc) {
     start();
     wait_for("or by hitting the first letter of the option's name.");

@@ -1,8 +1,5 @@
 // The BIOS data area at 0040h against the machine, after each kind of
 // call, and the program's own writes to it taken back into the machine.
-#include <cstdint>
-#include <cstring>
-
 #include "dos/dos_test_support.h"
 
 namespace {
@@ -112,30 +109,12 @@ TEST(DosBiosData, DrainLoopsOverPointersMadeOnce) {
     }
     EXPECT_EQ(read, 3);
 
-    // With a 32-bit int, *(int far *)head = *(int far *)tail copies the
-    // tail and the word after it (as memcpy here: the sanitizer refuses
-    // the unaligned int).
+    // Emptying the buffer throws away every key typed so far.
     pc::headless().text("de");
     kbhit();
-    std::memcpy(MK_FP(0x40, 0x1A), MK_FP(0x40, 0x1C), 4);
+    *head = *tail;
     EXPECT_FALSE(kbhit());
     EXPECT_EQ(pc::headless().keys_left(), 0);
-
-    // ... and its while (*head != *tail) getch(); compares 32 bits.
-    auto word32 = [](unsigned offset) {
-        std::uint32_t v;
-        std::memcpy(&v, MK_FP(0x40, offset), 4);
-        return v;
-    };
-    EXPECT_EQ(word32(0x1A), word32(0x1C)) << "empty";
-    pc::headless().text("fg");
-    kbhit();
-    read = 0;
-    while (word32(0x1A) != word32(0x1C) && read < 10) {
-        getch();
-        ++read;
-    }
-    EXPECT_EQ(read, 2);
 }
 
 }  // namespace

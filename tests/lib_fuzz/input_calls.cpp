@@ -73,6 +73,9 @@ const Call kCalls[] = {
          zf_setbeep(frequency, duration);
      }},
     {"beep", false, [](CallInput&, Session& s) { reading_keys(s, [] { zf::beep(); }); }},
+    {"getch", false, [](CallInput&, Session& s) { reading_keys(s, [] { zf_getch(); }); }},
+    {"kbhit", false, [](CallInput&, Session&) { zf_kbhit(); }},
+    {"shiftstate", false, [](CallInput&, Session&) { zf_shiftstate(); }},
     {"fldattr", false, [](CallInput& in, Session&) { zf_fldattr(in.number()); }},
     {"fldchar", false, [](CallInput& in, Session&) { zf_fldchar(in.number()); }},
     {"wgetyn", true,

@@ -20,6 +20,8 @@ findname fuzz it reads the block that the fuzzer's dirfirst and dirnext calls ch
 vwprintf cxx C only: C++ formats with vsnprintf and writes with zf::wputs
 vlprintf cxx C only: C++ formats with vsnprintf and prints with zf::lputs
 version compat a macro named version would rename every identifier of that name
+shiftstate cxx pc::shift_state in zenfold/pc/console.h is its C++ form
+shiftstate compat a name of this library's own, with no older bare form to keep
 EOF
 
 # The C routines: c.h's and those of the headers the build generates from

@@ -48,6 +48,18 @@ protected:
     std::string program, printout = session.file(".prn");
 };
 
+// Text pasted into the name field all at once: the refused character
+// beeps, and the rest of the text is typed.
+TEST_F(OrderTmux, PastedNameLosesOnlyTheRefusedCharacter) {
+    start();
+    at("-- Hit a Key --", "Enter");
+    wait_for("ESC when Done");
+    session.tmux("set-buffer -- 'a\u00ebbcdefg'");
+    session.tmux("paste-buffer -t t");
+    const std::string s = wait_for("abcdefg");
+    EXPECT_EQ(s.find("acdefg"), std::string::npos) << s;
+}
+
 TEST_F(OrderTmux, WholeOrderPrintsTheOrderForm) {
     start();
     at("-- Hit a Key --", "Enter");

@@ -154,9 +154,23 @@ TEST(PdfPrinterEnd, TheWriterEndsOnTerminationHangUpAndTheEndOfItsInput) {
         posix_spawn_file_actions_addclose(&files, out[0]);
         char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(pdf.c_str()),
                         nullptr};
+        // The signals it is sent at their defaults, whatever the suite was
+        // started with (nohup ignores SIGHUP).
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGTERM);
+        sigaddset(&defaults, SIGHUP);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
         pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ), 0);
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &files, &attr, argv, environ), 0);
         posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attr);
         close(in[0]), close(out[1]);
         pollfd p{out[0], POLLIN, 0};
         char said[6] = {};

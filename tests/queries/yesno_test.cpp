@@ -132,26 +132,28 @@ TEST(Wgetynd, RefusedKeysBeepAndKeepTheDefaultShown) {
     EXPECT_EQ(h.cursor(), Pos(kRow, kCol));
 }
 
-TEST(Queries, KeyDuringTheBeepIsTakenByIt) {
+TEST(Queries, KeyDuringTheBeepCutsItShortAndAnswers) {
     auto& h = pc::headless();
     const int w = open_window();
-    // y cuts the beep for x short and is used up; only n answers.
+    // y cuts the beep for x short and is kept: it answers.
     h.key('x');
     h.wait(30);
     h.key('y');
     h.wait(200);
     h.key('n');
-    EXPECT_EQ(zf::wgetyn(w, 2, 3), 0);
+    EXPECT_EQ(zf::wgetyn(w, 2, 3), 1);
     EXPECT_EQ(beeps(h), 1);
     const auto log = h.speaker_log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].first - log[0].first, 30);
+    EXPECT_EQ(h.keys_left(), 1);
 }
 
-TEST(Queries, ExtendedKeyDuringTheBeepIsTakenWhole) {
+TEST(Queries, ExtendedKeyDuringTheBeepIsKeptWhole) {
     auto& h = pc::headless();
     const int w = open_window();
-    // Keypad plus sends scan code 78, the code of N: it must not answer.
+    // Keypad plus sends scan code 78, the code of N: kept whole after the
+    // beep it cut short, it is refused in turn and does not answer.
     h.key('x');
     h.wait(30);
     h.scan(78);
@@ -159,7 +161,7 @@ TEST(Queries, ExtendedKeyDuringTheBeepIsTakenWhole) {
     h.key('y');
     EXPECT_EQ(zf::wgetynd(w, 2, 3, 0), 1);
     EXPECT_EQ(field_text(h), "Yes");
-    EXPECT_EQ(beeps(h), 1);
+    EXPECT_EQ(beeps(h), 2);
 }
 
 }  // namespace

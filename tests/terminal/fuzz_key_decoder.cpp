@@ -1,11 +1,14 @@
 // Whatever a terminal sends, the key decoder gives well-formed PC keys:
-// bytes 0-255, and a 0 only ever followed by a scan code a PC key has.
+// bytes 0-255, a 0 only ever followed by a scan code a PC key has, and a
+// keystroke carried with a byte only where the byte is the keystroke's.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <set>
+#include <vector>
 
+#include "pc/machine/key_table.h"
 #include "pc/terminal/key_decoder.h"
 
 namespace {
@@ -45,6 +48,10 @@ std::set<int> pc_scan_codes() {
     std::set<int> codes{3};  // Ctrl-@
     for (int n = 0; n < kNamedCount; ++n) codes.insert(pc::term::scan_code(static_cast<Named>(n)));
     for (char32_t c = 0; c < 128; ++c) codes.insert(pc::term::alt_scan_code(c));
+    for (const pc::KeyRow& r : pc::key_table()) {
+        const std::vector<int> b = pc::console_bytes(r.bios);
+        if (b.size() == 2) codes.insert(b[1]);
+    }
     codes.erase(0);
     return codes;
 }
@@ -58,9 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::deque<int> out;
     decoder.pump(src, 0, out);  // everything is there at once: one pump takes it all
     if (out.size() > 2 * src.events) std::abort();
+    using pc::term::KeyDecoder;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] < 0 || out[i] > 255) std::abort();
-        if (out[i] == 0 && (i + 1 == out.size() || !scan_codes.count(out[++i]))) std::abort();
+        const int byte = KeyDecoder::byte_of(out[i]), word = KeyDecoder::word_of(out[i]);
+        if (out[i] < 0 || word > 0xFFFF) std::abort();
+        if (word && pc::console_bytes(static_cast<std::uint16_t>(word))[0] != byte) std::abort();
+        if (byte == 0 && (i + 1 == out.size() || !scan_codes.count(KeyDecoder::byte_of(out[++i]))))
+            std::abort();
     }
     return 0;
 }

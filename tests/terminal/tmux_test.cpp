@@ -112,6 +112,44 @@ TEST_F(Tmux, DrawsGlyphsAndColoursAndEchoesKeys) {
     EXPECT_NE(s.find("icanon echo"), std::string::npos) << s;
 }
 
+// tmux sends the modified keys in xterm's forms; each reaches the program
+// as the PC keyboard's code.
+TEST_F(Tmux, ModifiedKeysReachTheProgramAsThePcGivesThem) {
+    start();
+    wait_drawn();
+    const struct {
+        const char* keys;  // send-keys' names, or -l and the bytes
+        const char* code;
+    } cases[] = {
+        {"S-F1", "0 84"},
+        {"C-F1", "0 94"},
+        {"M-F1", "0 104"},
+        {"C-Left", "0 115"},
+        {"C-Right", "0 116"},
+        {"C-Home", "0 119"},
+        {"C-End", "0 117"},
+        {"C-PPage", "0 132"},
+        {"C-NPage", "0 118"},
+        {"F11", "0 133"},
+        {"F12", "0 134"},
+        {"M-Up", "0 152"},
+        {"C-Up", "0 141"},
+        {"S-F10", "0 93"},
+        {"C-F12", "0 138"},
+        {"C-DC", "0 147"},
+        {"-l \"$(printf '\\033[E')\"", "0 76"},
+        {"-l \"$(printf '\\033[27;5;9~')\"", "0 148"},
+        {"-l \"$(printf '\\033[104;5u')\"", "8 ("},
+        {"-l x", "120"},
+    };
+    for (const auto& c : cases) {
+        keys(c.keys);
+        wait_for(std::string("Last key: ") + c.code);
+        keys("-l .");  // between two keys that give the same code
+        wait_for("Last key: 46");
+    }
+}
+
 TEST_F(Tmux, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     start();
     wait_drawn();

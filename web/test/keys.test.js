@@ -1,7 +1,8 @@
 // The key table: browser key events to the PC keyboard's bytes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { pcKeys, pastedKeys } from "../keys.js";
+import { pcKeys, pastedKeys, setRefusedHandler } from "../keys.js";
+import { KEY_TABLE } from "../key_table.js";
 import { cp437Char, cp437Code } from "../cp437.js";
 
 const ev = (key, code, mods = {}) => ({ key, code, ctrlKey: false, altKey: false,
@@ -45,6 +46,41 @@ test("each key a PC program reads gives its PC code", () => {
   for (const [e, bytes] of cases) assert.deepEqual(pcKeys(e), bytes, JSON.stringify(e));
 });
 
+test("every key of the machine's table gives the bytes console input reads for it", () => {
+  const mod = (m) => ({ shiftKey: !!(m & 1), ctrlKey: !!(m & 2), altKey: !!(m & 4) });
+  for (const [name, code, key, mods, bytes] of KEY_TABLE) {
+    const e = ev(key, code, mod(mods));
+    const kept = e.ctrlKey && !e.altKey && (code === "KeyR" || code === "KeyV");
+    assert.deepEqual(pcKeys(e), kept ? null : bytes, name);
+  }
+});
+
+test("combinations the PC has no code for give what its keyboard gives", () => {
+  const cases = [
+    [ev("F1", "F1", { ctrlKey: true, altKey: true }), [0, 104]], // Alt before Ctrl
+    [ev("ArrowUp", "ArrowUp", { shiftKey: true, altKey: true }), [0, 152]],
+    [ev("Enter", "Enter", { shiftKey: true }), [13]],
+    [ev("1", "Digit1", { ctrlKey: true }), []],
+    [ev("F12", "F12"), [0, 134]],
+    [ev("Clear", "Numpad5"), [0, 76]],
+    [ev("5", "Numpad5"), [53]],
+    [ev("@", "KeyQ", { ctrlKey: true, altKey: true }), [64]], // AltGr
+  ];
+  for (const [e, bytes] of cases) assert.deepEqual(pcKeys(e), bytes, JSON.stringify(e));
+});
+
+test("a character the PC has not got rings the bell and types nothing", () => {
+  let bells = 0;
+  setRefusedHandler(() => ++bells);
+  try {
+    assert.deepEqual(pcKeys(ev("€", "KeyE")), []);
+    assert.deepEqual(pastedKeys("a€ëb"), [97, 0x89, 98]);
+    assert.equal(bells, 2);
+  } finally {
+    setRefusedHandler(() => {});
+  }
+});
+
 test("the browser keeps reload, copy with a selection, paste and its tools", () => {
   const kept = [
     [ev("r", "KeyR", { ctrlKey: true }), false],
@@ -52,7 +88,6 @@ test("the browser keeps reload, copy with a selection, paste and its tools", () 
     [ev("c", "KeyC", { ctrlKey: true }), true],
     [ev("v", "KeyV", { ctrlKey: true }), false],
     [ev("c", "KeyC", { metaKey: true }), false],
-    [ev("F12", "F12"), false],
   ];
   for (const [e, selection] of kept) assert.equal(pcKeys(e, selection), null, JSON.stringify(e));
   assert.deepEqual(pcKeys(ev("c", "KeyC", { ctrlKey: true }), false), [3]);

@@ -37,12 +37,13 @@ test("the program gets its keys and the browser keeps its shortcuts", async () =
       reload: send({ key: "r", code: "KeyR", ctrlKey: true }),
       hardReload: send({ key: "R", code: "KeyR", ctrlKey: true, shiftKey: true }),
       paste: send({ key: "v", code: "KeyV", ctrlKey: true }),
-      tools: send({ key: "F12", code: "F12" }),
+      tools: send({ key: "I", code: "KeyI", ctrlKey: true, shiftKey: true }),
+      f12: send({ key: "F12", code: "F12" }), // a PC key: 0, 134
       altX: send({ key: "x", code: "KeyX", altKey: true }),
       f1: send({ key: "F1", code: "F1" }),
     };
   });
-  assert.deepEqual(taken, { reload: false, hardReload: false, paste: false, tools: false, altX: true, f1: true });
+  assert.deepEqual(taken, { reload: false, hardReload: false, paste: false, tools: false, f12: true, altX: true, f1: true });
   await page.close();
 });
 

@@ -62,9 +62,11 @@ ZFDOS_API unsigned zfdos_outpw(unsigned port, unsigned value);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
+#ifndef ZF_LIBRARY_NAMES
 #define getch zfdos_getch
-#define getche zfdos_getche
 #define kbhit zfdos_kbhit
+#endif
+#define getche zfdos_getche
 #define ungetch zfdos_ungetch
 #define putch zfdos_putch
 #define cputs zfdos_cputs

@@ -2,8 +2,9 @@
  * qualifiers defined away, C linkage and the export of its routines, and
  * the check that a name the library also uses is not taken silently.
  *
- * Five names mean one thing to the old compiler's routines and another to
- * the library's compat.h: gotoxy, delay, sound, getdate and gettime. A
+ * Seven names mean one thing to the old compiler's routines and another to
+ * the library's compat.h: gotoxy, delay, sound, getdate, gettime, getch
+ * and kbhit (the last two alike but for ungetch). A
  * program including both says which it means, before any include:
  *   #define ZF_DOS_NAMES      the old compiler's (the library's as zf_NAME),
  *   #define ZF_LIBRARY_NAMES  the library's (the old compiler's as zfdos_NAME). */
@@ -36,7 +37,7 @@
 #define _pascal
 
 #if defined(ZENFOLD_COMPAT_H) && !defined(ZF_DOS_NAMES) && !defined(ZF_LIBRARY_NAMES)
-#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate and gettime: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
+#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
 #endif
 #if defined(ZF_DOS_NAMES) && defined(ZF_LIBRARY_NAMES)
 #error "ZF_DOS_NAMES and ZF_LIBRARY_NAMES exclude each other: define one"

@@ -12,6 +12,20 @@ namespace pc {
 int getch();
 // Key-waiting test; an idle host may sleep a few milliseconds in it.
 int kbhit();
+// The shift keys and locks as INT 16h function 12h gives them: the low
+// byte the flags of 40:17h (Right Shift 1, Left Shift 2, Ctrl 4, Alt 8,
+// Scroll, Num and Caps Lock on 10h, 20h, 40h, Insert on 80h), the high
+// byte the keys held down (left Ctrl 1, left Alt 2, right Ctrl 4, right
+// Alt 8, Scroll, Num and Caps Lock 10h, 20h, 40h, Sys Req 80h).
+int shift_state();
+
+// Waits for a key, or where the host has a mouse for a mouse event: true
+// for a key, which getch then reads at once; false for the mouse, which
+// INT 33h tells about. A host with no mouse returns true at once.
+bool wait_input();
+// A mouse button was pressed or the wheel turned since INT 33h last told:
+// what a loop polling kbhit also looks at to answer the mouse.
+bool mouse_waiting();
 
 // The C library's standard output, one byte: the DOS console while
 // standard output is the terminal, otherwise the redirected stream.

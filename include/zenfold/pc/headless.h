@@ -28,6 +28,20 @@ public:
     void key(int ascii);            // queue an ordinary key
     void scan(int scancode);        // queue an extended key: 0, then the scan code
     void text(std::string_view s);  // queue each byte as an ordinary key
+    // Queue a whole keystroke as INT 16h function 10h gives it (scan code
+    // << 8 | character): console input reads its character, or 0 and the
+    // scan code; INT 16h reads it as it is.
+    void keystroke(int word);
+    // The shift keys and locks from now on, as INT 16h function 12h gives
+    // them (AL the flags of 40:17h, AH the keys held down).
+    void shift(int state);
+    // The mouse, in order with the keys (wait() spaces them too). Buttons:
+    // 0 left, 1 right, 2 middle; a wheel step is positive towards the user.
+    void mouse_move(int row, int col);
+    void press(int row, int col, int button = 0);
+    void release(int row, int col, int button = 0);
+    void click(int row, int col, int button = 0);  // pressed and let go there
+    void wheel(int row, int col, int steps);
     void wait(int ms);  // the next queued key arrives ms of program time after the key before it
     Cell cell(int row, int col) const;
     std::string row_text(int row) const;  // the 80 characters of a row, CP437 shown as UTF-8

@@ -48,6 +48,18 @@ void pc_headless_reset(void);
 void pc_headless_key(int ascii);      /* an ordinary key */
 void pc_headless_scan(int scancode);  /* an extended key: 0, then the scan code */
 void pc_headless_text(const char* s); /* each byte as an ordinary key */
+/* A whole keystroke, scan code << 8 | character, as INT 16h function 10h
+ * gives it; console input reads the character, or 0 and the scan code. */
+void pc_headless_keystroke(int word);
+/* The shift keys and locks from now on, as INT 16h function 12h gives them. */
+void pc_headless_shift(int state);
+/* The mouse, in order with the keys: buttons 0 left, 1 right, 2 middle; a
+ * wheel step is positive towards the user. */
+void pc_headless_mouse_move(int row, int col);
+void pc_headless_press(int row, int col, int button);
+void pc_headless_release(int row, int col, int button);
+void pc_headless_click(int row, int col, int button);
+void pc_headless_wheel(int row, int col, int steps);
 /* The next queued key arrives ms of program time after the key before it. */
 void pc_headless_wait(int ms);
 int pc_headless_keys_left(void);

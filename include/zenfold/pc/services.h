@@ -19,6 +19,7 @@ namespace pc {
 struct Regs {
     std::uint8_t al = 0, ah = 0, bl = 0, bh = 0, cl = 0, ch = 0, dl = 0, dh = 0;
     bool carry = false;
+    bool zero = false;  // the zero flag: int 16h 01h and 11h set it when no key waits
     void* far = nullptr;
 
     std::uint16_t ax() const { return static_cast<std::uint16_t>(al | ah << 8); }
@@ -31,13 +32,17 @@ struct Regs {
     void set_dx(std::uint16_t v) { dl = v & 0xFF, dh = v >> 8; }
 };
 
-// Software interrupt: 05h print screen, 10h video, 1Ah time of day, 21h DOS.
+// Software interrupt: 05h print screen, 10h video, 16h keyboard, 1Ah time of
+// day, 21h DOS, 33h mouse.
 void int86(int number, Regs& r);
 
 // Video memory: B800h (colour modes) or B000h (mode 7) and an offset.
 // The segment the adapter does not decode reads and writes a scratch area
-// that is never shown. Any other segment is conventional memory, with the
-// BIOS data area at 0040h kept in step with the machine.
+// that is never shown. Segment 40h (or 0 from offset 400h) is the BIOS
+// data area: the keyboard's shift flags at 17h and 18h and its buffer of
+// keystrokes (head at 1Ah, tail at 1Ch, 1Eh to 3Dh), and the video and
+// clock state kept in step with the machine. Any other segment is
+// conventional memory.
 std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
 // The segment and offset of a pointer mk_fp gave; false for any other.
 bool far_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
