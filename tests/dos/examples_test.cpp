@@ -103,3 +103,23 @@ TEST(DosExamples, BiosAndDosDirectoryList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recorded in a terminal (fixtures/), replayed and held to the screens
+// the programs ended on (golden/).
+TEST(DosExamples, RecordingsEndOnTheGoldenScreens) {
+    const std::string src = ZENFOLD_SOURCE_DIR "/tests/dos/";
+    struct Case {
+        const char* recording;
+        int (*program)();
+    };
+    const Case cases[] = {{"conform.zfrec", conform_main}, {"vidscreen.zfrec", vidscreen_main}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pc::headless().golden(src + "fixtures/" + c.recording, c.program, src + "golden"),
+                  "")
+            << c.recording;
+    }
+}
+
+}  // namespace
