@@ -17,17 +17,30 @@
  *   ZF_COMPAT_NO_LIBC_NAMES    to leave out wprintf, vwprintf and getdate,
  *   ZF_COMPAT_NO_CURSES_NAMES  to leave out the eight curses names,
  * and calls those routines by their zf_ names. delay and timer are
- * declared by neither here, so they are always defined. */
+ * declared by neither here, so they are always defined.
+ *
+ * gotoxy, delay, sound, getdate, gettime, getch and kbhit also name the old
+ * compiler's routines of <zenfold/dos/...>. A program including both says which
+ * meaning the bare names have, before any include:
+ *   ZF_DOS_NAMES      the old compiler's; the library's are zf_NAME,
+ *   ZF_LIBRARY_NAMES  the library's; the old compiler's are zfdos_NAME.
+ * Without either, the second header to come stops the compile. */
 #ifndef ZENFOLD_COMPAT_H
 #define ZENFOLD_COMPAT_H
 
 #include "zenfold/c.h"
 
+#if defined(ZENFOLD_DOS_HEADERS) && !defined(ZF_DOS_NAMES) && !defined(ZF_LIBRARY_NAMES)
+#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
+#endif
+
 #define FindData zf_FindData
 #define IdleFunction zf_IdleFunction
 
 #define vmode zf_vmode
+#ifndef ZF_DOS_NAMES
 #define gotoxy zf_gotoxy
+#endif
 #define vputc zf_vputc
 #define vcell zf_vcell
 #define vfill zf_vfill
@@ -101,16 +114,22 @@
 #define pmopen zf_pmopen
 #define pmrun zf_pmrun
 #define pmclose zf_pmclose
+#ifndef ZF_DOS_NAMES
 #define sound zf_sound
+#endif
 #define speakerfreq zf_speakerfreq
 #define speakeron zf_speakeron
 #define speakeroff zf_speakeroff
 #define toneflush zf_toneflush
 #define tonecount zf_tonecount
 #define tonetick zf_tonetick
+#ifndef ZF_DOS_NAMES
 #define gettime zf_gettime
+#endif
 #define timer zf_timer
+#ifndef ZF_DOS_NAMES
 #define delay zf_delay
+#endif
 #define leapyear zf_leapyear
 #define monthdays zf_monthdays
 #define datevalid zf_datevalid
@@ -137,14 +156,20 @@
 #ifndef ZF_COMPAT_NO_LIBC_NAMES
 #define wprintf zf_wprintf
 #define vwprintf zf_vwprintf
+#ifndef ZF_DOS_NAMES
 #define getdate zf_getdate
 #endif
+#endif
 
+#ifndef ZF_DOS_NAMES
 #define kbhit zf_kbhit
+#endif
 
 #ifndef ZF_COMPAT_NO_CURSES_NAMES
 #define beep zf_beep
+#ifndef ZF_DOS_NAMES
 #define getch zf_getch
+#endif
 #define hline zf_hline
 #define vline zf_vline
 #define whline zf_whline

@@ -5,6 +5,7 @@ namespace pc {
 
 void dos_get_date(Regs& r);
 void dos_get_time(Regs& r);
+void dos_console_call(Regs& r);
 
 void dos_call(Regs& r) {
     r.carry = false;
@@ -56,8 +57,7 @@ void dos_call(Regs& r) {
             dos_find_next(r);
             break;
         default:
-            r.carry = true;
-            r.set_ax(1);  // invalid function
+            dos_console_call(r);  // the rest, and invalid function for any other
             break;
     }
 }

@@ -228,8 +228,12 @@ int search(std::string_view path, std::uint8_t attr, FcbName& tmpl, std::vector<
         if (path[0] != 'C' && path[0] != 'c') return kPathNotFound;
         path.remove_prefix(2);
     }
-    // The current directory of C: is always its root, so a relative path
-    // starts there too.
+    // A relative path starts in the current directory of C:.
+    std::string full;
+    if (!dos_current_directory().empty() && (path.empty() || (path[0] != '\\' && path[0] != '/'))) {
+        full = "\\" + dos_current_directory() + "\\" + std::string(path);
+        path = full;
+    }
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const auto sep = path.find_first_of("\\/", start);

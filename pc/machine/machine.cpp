@@ -18,6 +18,8 @@ void fresh(Machine& m) {
     detail::fast_video = detail::FastVideo{};
     detail::fast_video.page = m.vram.data();
     dos_find_reset();
+    bios_data_reset();
+    dos_directory_reset();
     keyboard_reset(m);
     for (int i = 0; i < Machine::kCells; ++i) {
         m.vram[2 * i] = 0x20;
@@ -31,6 +33,10 @@ Host& host() {
     // A program that never chose a host gets the one its link provides.
     if (!g_host) install_host(make_default_host());
     return *g_host;
+}
+
+std::int64_t program_us() {
+    return host().now_us();
 }
 
 void install_host(std::unique_ptr<Host> h) {

@@ -105,4 +105,18 @@ void keyboard_flags();                     // 40:17h, 40:18h and 40:96h as the h
 void bios_mouse(Regs& r);                  // int 33h
 void mouse_poll();                         // the host's mouse events into the driver
 
+// The old programs' DOS and memory.
+void dos_directory_reset();  // C:\ the current directory
+void dos_call(Regs& r);
+// The current directory of C: and a DOS path's directory in its terms
+// (upper case, no drive, no leading backslash); false when it leaves C:.
+std::string dos_current_directory();
+bool dos_resolve(const char* path, std::string& dos_dir);
+// The host path of a directory in those terms, matching names case-blind.
+std::string dos_host_path(const std::string& dos_dir);
+void bios_data_reset();  // conventional memory zeroed
+// Conventional memory at segment:offset (the BIOS data area synced first).
+std::uint8_t* low_memory(std::uint16_t segment, std::uint16_t offset);
+bool low_memory_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
+
 }  // namespace pc

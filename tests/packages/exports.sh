@@ -24,7 +24,7 @@ c++filt <"$work/raw" | sort -u >"$work/names"
 
 # Every exported name is one of the public forms (or, in a sanitizer
 # build, one of the leak checker's hooks) ...
-grep -v -E '^(zf_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::|__lsan_default_)' \
+grep -v -E '^(zf_|zfdos_|pc_headless_|zf::|pc::|(typeinfo|typeinfo name|vtable) for (zf|pc)::|__lsan_default_)' \
     "$work/names" >"$work/stray" || true
 [ -s "$work/stray" ] && fail "exports names outside the public surface:
 $(head -20 "$work/stray")"
@@ -49,6 +49,11 @@ c_headers="$include/c.h $include/version.h.in"
     # shellcheck disable=SC2086 # the list is meant to be split
     grep -h -v '^static inline' $c_headers |
         grep -o -E '\b(zf|pc_headless)_[a-z_0-9]+\(' | tr -d '('
+    # The old compilers' routines of include/zenfold/dos, in the runtime.
+    if [ "$unit" = runtime ]; then
+        grep -h -o -E 'ZFDOS_API [^;]*\bzfdos_[a-z_0-9]+' "$include"/dos/*.h |
+            grep -o -E 'zfdos_[a-z_0-9]+$'
+    fi
 } | sort -u >"$work/c_declared"
 comm -23 "$work/c_declared" "$work/raw" >"$work/c_missing"
 [ -s "$work/c_missing" ] && fail "does not export $(tr '\n' ' ' <"$work/c_missing")"

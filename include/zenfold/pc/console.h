@@ -30,6 +30,8 @@ bool mouse_waiting();
 // The C library's standard output, one byte: the DOS console while
 // standard output is the terminal, otherwise the redirected stream.
 void stdout_putc(int ch);
+// Whether standard output is the terminal, and so the DOS console.
+bool stdout_is_console();
 
 }  // namespace pc
 

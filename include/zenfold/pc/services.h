@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "zenfold/pc/text_screen.h"
 
@@ -39,8 +40,20 @@ void int86(int number, Regs& r);
 // The segment the adapter does not decode reads and writes a scratch area
 // that is never shown. Segment 40h (or 0 from offset 400h) is the BIOS
 // data area: the keyboard's shift flags at 17h and 18h and its buffer of
-// keystrokes (head at 1Ah, tail at 1Ch, 1Eh to 3Dh).
+// keystrokes (head at 1Ah, tail at 1Ch, 1Eh to 3Dh), and the video and
+// clock state kept in step with the machine. Any other segment is
+// conventional memory.
 std::uint8_t* mk_fp(std::uint16_t segment, std::uint16_t offset);
+// The segment and offset of a pointer mk_fp gave; false for any other.
+bool far_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);
+// The BIOS data area written from the machine, after taking what a
+// program wrote there (the cursor, its shape, a drained key buffer).
+// `full` also reads the clock and looks whether a key waits, which a host
+// may record: for a program's own look at the area.
+void bios_data_sync(bool full);
+// The key buffer's head and tail after a routine learnt whether a key
+// waits, so that no second look is needed.
+void bios_data_keys(bool waiting);
 
 // A port's value. The status port 3DAh toggles its display-enable and
 // vertical-retrace bits with every read, so each wait for a retrace edge
@@ -51,6 +64,14 @@ void outp(std::uint16_t port, std::uint8_t value);
 // The interrupt flag: markers only, one thread and no interrupt handlers.
 void disable();
 void enable();
+
+// Program time in microseconds, as the host keeps it (virtual when headless,
+// where it passes while the keyboard is polled with no key waiting).
+std::int64_t program_us();
+
+// The host file a DOS path on drive C: names (any case, relative to the
+// current directory of C:); empty when the path leaves the drive.
+std::string dos_host_file(const char* dos_path);
 
 // The C library's heap. Blocks are malloc'ed, so std::free releases them.
 void* halloc(std::size_t bytes);

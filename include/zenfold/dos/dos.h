@@ -1,0 +1,170 @@
+/* The old compiler's DOS routines over the emulated PC: software
+ * interrupts with registers, far pointers into the machine's memory,
+ * ports, the speaker, the clock and the calendar.
+ *
+ * Registers are 16 bits wide whatever the width of int, laid out as the
+ * most used compiler of the time had them (x for words, h for bytes). */
+#ifndef ZENFOLD_DOS_DOS_H
+#define ZENFOLD_DOS_DOS_H
+#if defined(__GNUC__)
+#pragma GCC system_header
+#endif
+#include <time.h>
+
+#include "zfdos_common.h"
+
+struct WORDREGS {
+    unsigned short ax, bx, cx, dx, si, di, cflag, flags;
+};
+struct BYTEREGS {
+    unsigned char al, ah, bl, bh, cl, ch, dl, dh;
+};
+union REGS {
+    struct WORDREGS x;
+    struct BYTEREGS h;
+};
+struct SREGS {
+    unsigned short es, cs, ss, ds;
+};
+struct REGPACK {
+    unsigned short r_ax, r_bx, r_cx, r_dx, r_bp, r_si, r_di, r_ds, r_es, r_flags;
+};
+
+struct date {
+    int da_year;
+    char da_day;
+    char da_mon;
+};
+struct time {
+    unsigned char ti_min, ti_hour, ti_hund, ti_sec;
+};
+struct dosdate_t {
+    unsigned char day, month;
+    unsigned short year;
+    unsigned char dayofweek;
+};
+struct dostime_t {
+    unsigned char hour, minute, second, hsecond;
+};
+
+/* A find block: the first 21 bytes keep the search going. */
+struct find_t {
+    char reserved[21];
+    char attrib;
+    unsigned short wr_time, wr_date;
+    long size;
+    char name[13];
+};
+#define _A_NORMAL 0x00
+#define _A_RDONLY 0x01
+#define _A_HIDDEN 0x02
+#define _A_SYSTEM 0x04
+#define _A_VOLID 0x08
+#define _A_SUBDIR 0x10
+#define _A_ARCH 0x20
+#define FA_RDONLY 0x01
+#define FA_HIDDEN 0x02
+#define FA_SYSTEM 0x04
+#define FA_LABEL 0x08
+#define FA_DIREC 0x10
+#define FA_ARCH 0x20
+
+
+ZFDOS_BEGIN
+ZFDOS_API int zfdos_int86(int number, union REGS* in, union REGS* out);
+ZFDOS_API int zfdos_int86x(int number, union REGS* in, union REGS* out, struct SREGS* segs);
+ZFDOS_API int zfdos_intdos(union REGS* in, union REGS* out);
+ZFDOS_API int zfdos_intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
+ZFDOS_API void zfdos_intr(int number, struct REGPACK* regs);
+ZFDOS_API void zfdos_segread(struct SREGS* segs);
+
+ZFDOS_API int zfdos_peek(unsigned segment, unsigned offset);
+ZFDOS_API char zfdos_peekb(unsigned segment, unsigned offset);
+ZFDOS_API void zfdos_poke(unsigned segment, unsigned offset, int value);
+ZFDOS_API void zfdos_pokeb(unsigned segment, unsigned offset, char value);
+
+ZFDOS_API int zfdos_inp(unsigned port);
+ZFDOS_API int zfdos_outp(unsigned port, int value);
+ZFDOS_API unsigned zfdos_inpw(unsigned port);
+ZFDOS_API unsigned zfdos_outpw(unsigned port, unsigned value);
+
+ZFDOS_API void zfdos_disable(void);
+ZFDOS_API void zfdos_enable(void);
+
+ZFDOS_API void zfdos_getdate(struct date* d);
+ZFDOS_API void zfdos_gettime(struct time* t);
+ZFDOS_API void zfdos_dos_getdate(struct dosdate_t* d);
+ZFDOS_API void zfdos_dos_gettime(struct dostime_t* t);
+
+ZFDOS_API unsigned zfdos_dos_findfirst(const char* path, unsigned attrib, struct find_t* block);
+ZFDOS_API unsigned zfdos_dos_findnext(struct find_t* block);
+ZFDOS_API void zfdos_dos_getdrive(unsigned* drive);
+ZFDOS_API void zfdos_dos_setdrive(unsigned drive, unsigned* drives);
+
+/* The pseudo-registers and the interrupt that takes them. */
+extern ZFDOS_API union REGS zfdos_regs;
+extern ZFDOS_API struct SREGS zfdos_sregs;
+ZFDOS_API void zfdos_geninterrupt(int number);
+ZFDOS_END
+
+#ifndef ZFDOS_NO_BARE_NAMES
+#define FP_SEG(p) zfdos_fp_seg(p)
+#define FP_OFF(p) zfdos_fp_off(p)
+#define MK_FP(seg, off) zfdos_mk_fp((unsigned)(seg), (unsigned)(off))
+#define int86 zfdos_int86
+#define int86x zfdos_int86x
+#define intdos zfdos_intdos
+#define intdosx zfdos_intdosx
+#define intr zfdos_intr
+#define segread zfdos_segread
+#define peek zfdos_peek
+#define peekb zfdos_peekb
+#define poke zfdos_poke
+#define pokeb zfdos_pokeb
+#define inp zfdos_inp
+#define outp zfdos_outp
+#define inpw zfdos_inpw
+#define outpw zfdos_outpw
+#define inportb(port) ((unsigned char)zfdos_inp(port))
+#define outportb(port, value) ((void)zfdos_outp((port), (unsigned char)(value)))
+#define inport(port) ((int)(short)zfdos_inpw(port))
+#define outport(port, value) ((void)zfdos_outpw((port), (unsigned)(value)))
+#define disable zfdos_disable
+#define enable zfdos_enable
+#define _disable zfdos_disable
+#define _enable zfdos_enable
+#define nosound zfdos_nosound
+#ifndef ZF_LIBRARY_NAMES
+#define delay zfdos_delay
+#define sound zfdos_sound
+#define getdate zfdos_getdate
+#define gettime zfdos_gettime
+#endif
+#define _dos_getdate zfdos_dos_getdate
+#define _dos_gettime zfdos_dos_gettime
+#define _dos_findfirst zfdos_dos_findfirst
+#define _dos_findnext zfdos_dos_findnext
+#define _dos_getdrive zfdos_dos_getdrive
+#define _dos_setdrive zfdos_dos_setdrive
+#define geninterrupt zfdos_geninterrupt
+
+#define _AX zfdos_regs.x.ax
+#define _BX zfdos_regs.x.bx
+#define _CX zfdos_regs.x.cx
+#define _DX zfdos_regs.x.dx
+#define _SI zfdos_regs.x.si
+#define _DI zfdos_regs.x.di
+#define _FLAGS zfdos_regs.x.flags
+#define _AL zfdos_regs.h.al
+#define _AH zfdos_regs.h.ah
+#define _BL zfdos_regs.h.bl
+#define _BH zfdos_regs.h.bh
+#define _CL zfdos_regs.h.cl
+#define _CH zfdos_regs.h.ch
+#define _DL zfdos_regs.h.dl
+#define _DH zfdos_regs.h.dh
+#define _ES zfdos_sregs.es
+#define _DS zfdos_sregs.ds
+#endif
+
+#endif

@@ -1,0 +1,82 @@
+// The old compilers' BIOS routines over the machine's: keys as BIOS words,
+// the printer, and the tick count since midnight.
+#include "capi/guard.h"
+#include "dos/dos_api.h"
+#include "zenfold/pc/services.h"
+
+using zf::capi::guarded;
+
+namespace {
+
+constexpr int kPrinterReady = 0x90;  // selected, not busy
+
+// Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
+// 02h and 12h give the shift flags.
+int keyboard(unsigned cmd) {
+    if (cmd > 0x12 || (cmd > 0x02 && cmd < 0x10)) return 0;
+    return guarded([&] {
+        pc::Regs r;
+        r.ah = static_cast<std::uint8_t>(cmd);
+        pc::int86(0x16, r);
+        if (cmd == 0x01 || cmd == 0x11) return r.zero ? 0 : static_cast<int>(r.ax());
+        if (cmd == 0x02) return static_cast<int>(r.al);
+        return static_cast<int>(r.ax());
+    });
+}
+
+int printer(unsigned cmd, unsigned byte) {
+    if (cmd == 0) {
+        guarded([&] {
+            pc::Regs r;
+            r.ah = 0x05;
+            r.dl = static_cast<std::uint8_t>(byte);
+            pc::int86(0x21, r);
+        });
+    }
+    return kPrinterReady;
+}
+
+}  // namespace
+
+extern "C" {
+
+int zfdos_bioskey(int cmd) {
+    return keyboard(static_cast<unsigned>(cmd));
+}
+
+unsigned zfdos_bios_keybrd(unsigned cmd) {
+    return static_cast<unsigned>(keyboard(cmd));
+}
+
+int zfdos_biosprint(int cmd, int byte, int port) {
+    (void)port;  // every port is the one printer
+    return printer(static_cast<unsigned>(cmd), static_cast<unsigned>(byte));
+}
+
+unsigned zfdos_bios_printer(unsigned cmd, unsigned port, unsigned byte) {
+    (void)port;
+    return static_cast<unsigned>(printer(cmd, byte));
+}
+
+// The clock is the host's: setting it is ignored.
+long zfdos_biostime(int cmd, long newtime) {
+    (void)newtime;
+    if (cmd != 0) return 0;
+    return guarded([] {
+        pc::Regs r;
+        pc::int86(0x1A, r);
+        return static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+    });
+}
+
+unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
+    if (cmd != _TIME_GETCLOCK || !ticks) return 0;
+    return guarded([&] {
+        pc::Regs r;
+        pc::int86(0x1A, r);
+        *ticks = static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+        return static_cast<unsigned>(r.al);
+    });
+}
+
+}  // extern "C"

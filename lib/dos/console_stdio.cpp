@@ -1,0 +1,69 @@
+// Standard output through the DOS console, for the old programs' printf:
+// unbuffered, at the cursor, LF as CR LF while it is the terminal.
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "capi/guard.h"
+#include "dos/dos_api.h"
+#include "dos/video_alias.h"
+#include "zenfold/dos/stdio.h"
+#include "zenfold/pc/console.h"
+
+using zf::capi::guarded;
+
+namespace {
+
+void out(const char* s, int n) {
+    guarded([&] {
+        const bool console = pc::stdout_is_console();
+        for (int i = 0; i < n; ++i) {
+            if (s[i] == '\n' && console) pc::stdout_putc('\r');
+            pc::stdout_putc(static_cast<unsigned char>(s[i]));
+        }
+    });
+    zf::dos::video_alias_step();
+}
+
+}  // namespace
+
+extern "C" {
+
+int zfdos_vprintf(const char* format, va_list args) {
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, format, args);
+    if (n < 0) {
+        va_end(again);
+        return n;
+    }
+    std::vector<char> text(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), format, again);
+    va_end(again);
+    out(text.data(), n);
+    return n;
+}
+
+int zfdos_printf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = zfdos_vprintf(format, args);
+    va_end(args);
+    return n;
+}
+
+int zfdos_puts(const char* s) {
+    int n = 0;
+    while (s && s[n]) ++n;
+    out(s, n);
+    out("\n", 1);
+    return 1;
+}
+
+int zfdos_putchar(int ch) {
+    const char c = static_cast<char>(ch);
+    out(&c, 1);
+    return ch & 0xFF;
+}
+
+}  // extern "C"

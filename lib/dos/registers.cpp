@@ -1,0 +1,90 @@
+// Software interrupts with the old compilers' register structures, over
+// the machine's. The machine carries one pointer argument: DS:DX for DOS
+// (DS:SI for 47h) and ES:BP for the video string call (BP by intr only),
+// from the segment registers given; int86 and intdos give none.
+#include <cstdint>
+
+#include "capi/guard.h"
+#include "dos/dos_api.h"
+#include "dos/video_alias.h"
+#include "zenfold/pc/services.h"
+
+using zf::capi::guarded;
+
+namespace {
+
+constexpr unsigned short kCarry = 0x0001, kZero = 0x0040;
+
+void* pointer_argument(int number, const union REGS& in, const struct SREGS* s, unsigned bp) {
+    if (!s) return nullptr;
+    if (number == 0x10) return in.h.ah == 0x13 ? zfdos_mk_fp(s->es, bp) : nullptr;
+    if (number == 0x21 && in.h.ah == 0x47) return zfdos_mk_fp(s->ds, in.x.si);
+    return zfdos_mk_fp(s->ds, in.x.dx);
+}
+
+int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0) {
+    union REGS r = *in;
+    return guarded([&] {
+        zf::dos::video_alias_step();
+        pc::bios_data_sync(false);
+        pc::Regs m;
+        m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
+        m.cl = r.h.cl, m.ch = r.h.ch, m.dl = r.h.dl, m.dh = r.h.dh;
+        m.far = pointer_argument(number, r, segs, bp);
+        m.zero = (r.x.flags & kZero) != 0;
+        pc::int86(number, m);
+        union REGS o = r;
+        o.h.al = m.al, o.h.ah = m.ah, o.h.bl = m.bl, o.h.bh = m.bh;
+        o.h.cl = m.cl, o.h.ch = m.ch, o.h.dl = m.dl, o.h.dh = m.dh;
+        o.x.cflag = m.carry ? 1 : 0;
+        o.x.flags = static_cast<unsigned short>((r.x.flags & ~(kCarry | kZero)) |
+                                                (m.carry ? kCarry : 0) | (m.zero ? kZero : 0));
+        *out = o;
+        zf::dos::video_alias_step();
+        return static_cast<int>(o.x.ax);
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+union REGS zfdos_regs;
+struct SREGS zfdos_sregs;
+
+int zfdos_int86(int number, union REGS* in, union REGS* out) {
+    return call(number, in, out, nullptr);
+}
+
+int zfdos_int86x(int number, union REGS* in, union REGS* out, struct SREGS* segs) {
+    return call(number, in, out, segs);
+}
+
+int zfdos_intdos(union REGS* in, union REGS* out) {
+    return call(0x21, in, out, nullptr);
+}
+
+int zfdos_intdosx(union REGS* in, union REGS* out, struct SREGS* segs) {
+    return call(0x21, in, out, segs);
+}
+
+void zfdos_intr(int number, struct REGPACK* p) {
+    union REGS r;
+    r.x.ax = p->r_ax, r.x.bx = p->r_bx, r.x.cx = p->r_cx, r.x.dx = p->r_dx;
+    r.x.si = p->r_si, r.x.di = p->r_di, r.x.flags = p->r_flags, r.x.cflag = 0;
+    struct SREGS s = {p->r_es, 0, 0, p->r_ds};
+    call(number, &r, &r, &s, p->r_bp);
+    p->r_ax = r.x.ax, p->r_bx = r.x.bx, p->r_cx = r.x.cx, p->r_dx = r.x.dx;
+    p->r_si = r.x.si, p->r_di = r.x.di, p->r_flags = r.x.flags;
+}
+
+void zfdos_segread(struct SREGS* segs) {
+    // The data a program names by FP_SEG lives in windows; none is current.
+    segs->es = segs->cs = segs->ss = segs->ds = 0;
+}
+
+void zfdos_geninterrupt(int number) {
+    call(number, &zfdos_regs, &zfdos_regs, &zfdos_sregs);
+}
+
+}  // extern "C"

@@ -1,0 +1,86 @@
+// The video segments at the addresses old programs wrote as numbers:
+// (char far *)0xB8000000 and 0xB0000000, each a fixed mapping made only
+// where the address is free. The mapping is memory of its own, kept in
+// step with the machine's video memory at every key look, wait and
+// interrupt call of these routines: bytes the program wrote there since
+// the last step go to the machine, bytes the machine changed come back.
+#include "dos/video_alias.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "capi/guard.h"
+#include "dos/dos_api.h"
+#include "zenfold/pc/services.h"
+
+namespace zf::dos {
+namespace {
+
+constexpr std::size_t kSpan = 0x10000;  // what the mapping reserves
+constexpr std::size_t kKept = 0x4000;   // what is kept in step: four pages
+
+struct Alias {
+    std::uint16_t segment;
+    std::uintptr_t address;
+    unsigned char* mapped = nullptr;
+    unsigned char kept[kKept] = {};  // both sides' bytes at the last step
+};
+
+Alias g_aliases[] = {{0xB800, 0xB8000000u}, {0xB000, 0xB0000000u}};
+bool g_tried = false;
+
+void step(Alias& a) {
+    if (!a.mapped) return;
+    unsigned char* machine = pc::mk_fp(a.segment, 0);
+    if (std::memcmp(a.mapped, a.kept, kKept) == 0 && std::memcmp(machine, a.kept, kKept) == 0)
+        return;
+    for (std::size_t i = 0; i < kKept; ++i) {
+        if (a.mapped[i] != a.kept[i])
+            machine[i] = a.mapped[i];
+        else if (machine[i] != a.kept[i])
+            a.mapped[i] = machine[i];
+        a.kept[i] = machine[i];
+    }
+}
+
+}  // namespace
+
+void video_alias_step() {
+    if (!g_tried) return;
+    capi::guarded([] {
+        for (Alias& a : g_aliases) step(a);
+    });
+}
+
+}  // namespace zf::dos
+
+extern "C" {
+
+int zfdos_video_alias(void) {
+    using zf::dos::g_aliases;
+    if (!zf::dos::g_tried) {
+        zf::dos::g_tried = true;
+#if defined(__linux__) && defined(MAP_FIXED_NOREPLACE)
+        for (auto& a : g_aliases) {
+            void* p =
+                mmap(reinterpret_cast<void*>(a.address), zf::dos::kSpan, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+            if (p == MAP_FAILED) continue;
+            if (p != reinterpret_cast<void*>(a.address)) {  // a kernel that took the flag as a hint
+                munmap(p, zf::dos::kSpan);
+                continue;
+            }
+            a.mapped = static_cast<unsigned char*>(p);
+            // As a fresh machine's page 0, so that the first step takes
+            // only what the program wrote.
+            for (std::size_t i = 0; i < 4000; i += 2) a.mapped[i] = 0x20, a.mapped[i + 1] = 0x07;
+            std::memcpy(a.kept, a.mapped, zf::dos::kKept);
+        }
+#endif
+    }
+    return g_aliases[0].mapped != nullptr;
+}
+
+}  // extern "C"

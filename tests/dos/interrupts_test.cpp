@@ -1,0 +1,155 @@
+// Software interrupts through the old register structures: a table of
+// services with the registers given and the registers expected back.
+#include "dos/dos_test_support.h"
+
+namespace {
+
+struct Service {
+    const char* what;
+    int number;
+    unsigned short ax, bx, cx, dx;
+    unsigned short want_ax, want_bx, want_cx, want_dx;  // 0xFFFF: not checked
+    bool carry;
+};
+
+TEST(DosInterrupts, ServicesAnswerWithTheirRegisters) {
+    const Service cases[] = {
+        {"video mode", 0x10, 0x0F00, 0, 0, 0, 0x5003, 0x0000, 0xFFFF, 0xFFFF, false},
+        {"cursor read after 02h", 0x10, 0x0300, 0, 0, 0, 0xFFFF, 0xFFFF, 0x0607, 0x0000, false},
+        {"character at the cursor", 0x10, 0x0800, 0, 0, 0, 0x0720, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"page 0 selected", 0x10, 0x0500, 0, 0, 0, 0x0500, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"DOS version 5", 0x21, 0x3000, 0, 0, 0, 0x0005, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"current drive C:", 0x21, 0x1900, 0, 0, 0, 0x1902, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"select drive: three drives", 0x21, 0x0E02, 0, 0, 0x0002, 0x0E03, 0xFFFF, 0xFFFF, 0xFFFF,
+         false},
+        {"no key waiting", 0x21, 0x0B00, 0, 0, 0, 0x0B00, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"character out", 0x21, 0x0200, 0, 0, 'x', 0x0278, 0xFFFF, 0xFFFF, 0xFFFF, false},
+        {"DOS function it lacks", 0x21, 0x6C00, 0x1234, 0, 0, 0x0001, 0x1234, 0xFFFF, 0xFFFF, true},
+        {"interrupt it lacks", 0x60, 0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x1234, 0x5678, 0x9ABC, 0xDEF0,
+         false},
+        {"time of day", 0x1A, 0x0000, 0, 0, 0, 0x0000, 0xFFFF, 0x0009, 0xFFFF, false},
+    };
+    for (const auto& c : cases) {
+        pc::headless().reset();
+        union REGS in, out;
+        in.x.ax = c.ax, in.x.bx = c.bx, in.x.cx = c.cx, in.x.dx = c.dx;
+        in.x.si = in.x.di = in.x.cflag = in.x.flags = 0;
+        const int result = int86(c.number, &in, &out);
+        EXPECT_EQ(result, out.x.ax) << c.what;
+        if (c.want_ax != 0xFFFF) {
+            EXPECT_EQ(out.x.ax, c.want_ax) << c.what;
+        }
+        if (c.want_bx != 0xFFFF) {
+            EXPECT_EQ(out.x.bx, c.want_bx) << c.what;
+        }
+        if (c.want_cx != 0xFFFF) {
+            EXPECT_EQ(out.x.cx, c.want_cx) << c.what;
+        }
+        if (c.want_dx != 0xFFFF) {
+            EXPECT_EQ(out.x.dx, c.want_dx) << c.what;
+        }
+        EXPECT_EQ(out.x.cflag, c.carry ? 1 : 0) << c.what;
+        EXPECT_EQ(out.x.flags & 1, c.carry ? 1 : 0) << c.what;
+    }
+}
+
+TEST(DosInterrupts, VideoModesCursorAndTeletype) {
+    pc::headless().reset();
+    pc::headless().fill('#', 0x1E);
+    union REGS r;
+    r.x.ax = 0x0007;  // the colour adapter has no mode 7
+    int86(0x10, &r, &r);
+    EXPECT_EQ(at(1, 1).ch, '#');
+    r.x.ax = 0x0003;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(at(1, 1).ch, ' ');
+    EXPECT_EQ(at(1, 1).attr, 0x07);
+
+    r.h.ah = 0x02, r.h.bh = 0, r.h.dh = 24, r.h.dl = 78;
+    int86(0x10, &r, &r);
+    for (char ch : std::string("ab\r\n")) {
+        r.h.ah = 0x0E, r.h.al = static_cast<unsigned char>(ch);
+        int86(0x10, &r, &r);
+    }
+    // Filling column 80 wrapped to a new line, and LF scrolled again.
+    EXPECT_EQ(pc::headless().row_text(22).substr(78), "ab");
+    EXPECT_EQ(pc::headless().row_text(23), std::string(80, ' '));
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(24, 0));
+
+    r.h.ah = 0x02, r.h.dh = 5, r.h.dl = 10;
+    int86(0x10, &r, &r);
+    r.h.ah = 0x0A, r.h.al = '*', r.x.cx = 3;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(pc::headless().row_text(5).substr(10, 4), "*** ");
+    r.h.ah = 0x08;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(r.h.al, '*');
+    EXPECT_EQ(r.h.ah, 0x07);
+
+    // 1003h: blink off, then on again.
+    r.x.ax = 0x1003, r.h.bl = 0;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(pc::headless().port(0x3D8) & 0x20, 0);
+    r.x.ax = 0x1003, r.h.bl = 1;
+    int86(0x10, &r, &r);
+    EXPECT_EQ(pc::headless().port(0x3D8) & 0x20, 0x20);
+}
+
+TEST(DosInterrupts, StringCallsTakeTheirPointerFromTheSegments) {
+    pc::headless().reset();
+    static char message[] = "Hi there$ not this";
+    union REGS r;
+    struct SREGS s;
+    s.ds = static_cast<unsigned short>(FP_SEG(message));
+    r.x.dx = static_cast<unsigned short>(FP_OFF(message));
+    r.h.ah = 0x09;
+    intdosx(&r, &r, &s);
+    EXPECT_EQ(pc::headless().row_text(0).substr(0, 10), "Hi there  ");
+
+    // 13h with attributes from the string, by intr with ES:BP.
+    static char cells[] = {'O', 0x4F, 'K', 0x2E};
+    struct REGPACK p = {};
+    p.r_ax = 0x1303, p.r_cx = 2, p.r_dx = 0x0203;
+    p.r_es = static_cast<unsigned short>(FP_SEG(cells));
+    p.r_bp = static_cast<unsigned short>(FP_OFF(cells));
+    intr(0x10, &p);
+    EXPECT_EQ(at(4, 3).ch, 'O');
+    EXPECT_EQ(at(4, 3).attr, 0x4F);
+    EXPECT_EQ(at(5, 3).attr, 0x2E);
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(2, 5)) << "AL bit 0 moves the cursor";
+
+    // 0Ah buffered input: backspace edits, the bell rings when full.
+    pc::headless().text("abx\bcdef\r");
+    static unsigned char line[5 + 2] = {5};  // room, count, 4 characters and CR
+    s.ds = static_cast<unsigned short>(FP_SEG(line));
+    r.x.dx = static_cast<unsigned short>(FP_OFF(line));
+    r.h.ah = 0x0A;
+    intdosx(&r, &r, &s);
+    EXPECT_EQ(line[1], 4);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(line) + 2, 5), "abcd\r");
+    EXPECT_EQ(pc::headless().bells(), 2);
+}
+
+TEST(DosInterrupts, PseudoRegistersWithGeninterrupt) {
+    pc::headless().reset();
+    _AH = 0x02, _BH = 0, _DH = 7, _DL = 9;
+    geninterrupt(0x10);
+    _AH = 0x03;
+    geninterrupt(0x10);
+    EXPECT_EQ(_DX, 0x0709);
+    EXPECT_EQ(_AL, 0) << "byte halves share the word";
+    _AX = 0x0E41;
+    geninterrupt(0x10);
+    EXPECT_EQ(at(10, 8).ch, 'A');
+}
+
+TEST(DosInterrupts, PortsItLacksReadFF) {
+    pc::headless().reset();
+    EXPECT_EQ(inp(0x2F8), 0xFF);
+    EXPECT_EQ(inportb(0x378), 0xFF);
+    outportb(0x61, 0x33);
+    EXPECT_EQ(inportb(0x61), 0x33);
+    EXPECT_EQ(pc::headless().port(0x61), 0x33);
+}
+
+}  // namespace

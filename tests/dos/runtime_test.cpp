@@ -1,0 +1,142 @@
+// The runtime's extras, handle I/O in text and binary mode, and finding
+// files and the current directory on drive C:.
+#include <filesystem>
+#include <fstream>
+
+#include "dos/dos_test_support.h"
+#include "zenfold/dos/io.h"
+#include "zenfold/dos/stdlib.h"
+#include "zenfold/dos/string.h"
+
+namespace {
+
+TEST(DosRuntime, NumbersAsText) {
+    struct Case {
+        long value;
+        int radix;
+        const char* itoa_text;
+        const char* ltoa_text;
+    };
+    const Case cases[] = {
+        {255, 16, "ff", "ff"},
+        {-1, 16, "ffff", "ffffffff"},
+        {-42, 10, "-42", "-42"},
+        {5, 2, "101", "101"},
+        {0, 8, "0", "0"},
+        {35, 36, "z", "z"},
+        {-32768, 10, "-32768", "-32768"},
+    };
+    for (const auto& c : cases) {
+        char buffer[40];
+        EXPECT_STREQ(itoa(static_cast<int>(c.value), buffer, c.radix), c.itoa_text) << c.value;
+        EXPECT_STREQ(ltoa(c.value, buffer, c.radix), c.ltoa_text) << c.value;
+    }
+    char buffer[40];
+    EXPECT_STREQ(ultoa(4294967295UL, buffer, 10), "4294967295");
+    EXPECT_STREQ(itoa(7, buffer, 1), "") << "no radix 1";
+}
+
+TEST(DosRuntime, RotationsOn32And16Bits) {
+    EXPECT_EQ(_lrotl(0x80000001UL, 1), 0x00000003UL);
+    EXPECT_EQ(_lrotr(0x00000003UL, 1), 0x80000001UL);
+    EXPECT_EQ(_lrotl(0x12345678UL, 32), 0x12345678UL);
+    EXPECT_EQ(_rotl(0x8001u, 4), 0x0018u);
+    EXPECT_EQ(_rotr(0x0018u, 4), 0x8001u);
+}
+
+TEST(DosRuntime, RandomStaysInRange) {
+    randomize();
+    for (int i = 0; i < 200; ++i) {
+        const int r = random(7);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 7);
+    }
+    EXPECT_EQ(random(0), 0);
+}
+
+TEST(DosRuntime, CaseBlindStrings) {
+    char s[] = "MiXed 1";
+    EXPECT_STREQ(strupr(s), "MIXED 1");
+    EXPECT_STREQ(strlwr(s), "mixed 1");
+    EXPECT_STREQ(strrev(s), "1 dexim");
+    EXPECT_EQ(stricmp("Hello", "hELLO"), 0);
+    EXPECT_LT(stricmp("abc", "ABD"), 0);
+    EXPECT_EQ(strnicmp("ABCx", "abcy", 3), 0);
+    EXPECT_NE(strcmpi("a", "b"), 0);
+}
+
+class DosDrive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zfdos_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Sub");
+        std::ofstream(dir / "one.txt") << "1";
+        std::ofstream(dir / "TWO.TXT") << "22";
+        std::ofstream(dir / "Sub" / "deep.dat") << "333";
+        pc::headless().reset();
+        pc::headless().set_drive_c(dir.string());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(DosDrive, TextModeTranslatesLineEndsBinaryDoesNot) {
+    int h = open("C:\\NOTES.TXT", O_CREAT | O_WRONLY | O_TRUNC | O_TEXT, S_IREAD | S_IWRITE);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(write(h, "a\nb\n", 4), 4);
+    close(h);
+    std::ifstream disk(dir / "NOTES.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(disk), {}), "a\r\nb\r\n");
+
+    char buffer[16] = {};
+    h = open("notes.txt", O_RDONLY);  // text by default, any case
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(read(h, buffer, sizeof buffer), 4);
+    EXPECT_STREQ(buffer, "a\nb\n");
+    close(h);
+    h = _open("NOTES.TXT", O_RDONLY | O_BINARY);
+    EXPECT_EQ(filelength(h), 6);
+    EXPECT_EQ(_read(h, buffer, sizeof buffer), 6);
+    EXPECT_EQ(lseek(h, 1, SEEK_SET), 1);
+    EXPECT_EQ(eof(h), 0);
+    _close(h);
+    EXPECT_LT(open("D:\\X", O_RDONLY), 0) << "no drive D:";
+}
+
+TEST_F(DosDrive, FindFirstAndNextWithBothBlocks) {
+    struct ffblk f;
+    std::vector<std::string> names;
+    for (int done = findfirst("*.TXT", &f, 0); !done; done = findnext(&f))
+        names.push_back(f.ff_name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ONE.TXT", "TWO.TXT"}));
+    ASSERT_EQ(findfirst("TWO.TXT", &f, 0), 0);
+    EXPECT_EQ(f.ff_fsize, 2);
+    EXPECT_EQ(findfirst("NONE.*", &f, 0), -1);
+
+    struct find_t t;
+    ASSERT_EQ(_dos_findfirst("*.*", _A_SUBDIR, &t), 0u);
+    std::vector<std::string> all{t.name};
+    while (_dos_findnext(&t) == 0) all.push_back(t.name);
+    EXPECT_EQ(all, (std::vector<std::string>{"ONE.TXT", "SUB", "TWO.TXT"}));
+    EXPECT_EQ(_dos_findnext(&t), 18u) << "no more files";
+}
+
+TEST_F(DosDrive, CurrentDirectory) {
+    char cwd[MAXPATH];
+    EXPECT_EQ(getdisk(), 2);
+    EXPECT_STREQ(getcwd(cwd, sizeof cwd), "C:\\");
+    ASSERT_EQ(chdir("sub"), 0);
+    EXPECT_STREQ(getcwd(cwd, sizeof cwd), "C:\\SUB");
+    struct ffblk f;
+    ASSERT_EQ(findfirst("*.DAT", &f, 0), 0) << "relative to the current directory";
+    EXPECT_STREQ(f.ff_name, "DEEP.DAT");
+    EXPECT_EQ(chdir("C:\\NOWHERE"), -1);
+    EXPECT_EQ(chdir(".."), 0);
+    EXPECT_EQ(chdir(".."), -1) << "never above the root";
+    EXPECT_EQ(getcwd(cwd, 3), nullptr);
+}
+
+}  // namespace
