@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "pc/machine/portable.h"
+
 namespace grent {
 namespace {
 

@@ -1,4 +1,5 @@
 #include "pc/machine/local_time.h"
+#include "pc/machine/portable.h"
 
 #include <time.h>
 

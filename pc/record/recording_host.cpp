@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "pc/record/recording_format.h"
+#include "pc/machine/portable.h"
 
 namespace pc::record {
 namespace {
@@ -60,7 +61,7 @@ long local_offset_s(std::int64_t wall_us) {
     const time_t t = static_cast<time_t>(wall_us / 1000000);
     tm tm{};
     localtime_r(&t, &tm);
-    return tm.tm_gmtoff;
+    return utc_offset(tm, t);
 }
 
 class RecordingHost final : public Host {
