@@ -1,7 +1,8 @@
 #include "pc/windows/wave_speaker.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <atomic>
