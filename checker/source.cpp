@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "pc/machine/portable.h"
+#include "pc/portable/portable.h"
 
 namespace tolven {
 

@@ -9,7 +9,7 @@
 #include "fd_io.h"
 #include "messages.h"
 #include "open_files.h"
-#include "pc/machine/portable.h"
+#include "pc/portable/portable.h"
 #include "upper_case.h"
 
 namespace {
@@ -77,6 +77,7 @@ int run(const char* source_name, const char* output_name) {
 
 int main(int argc, char** argv) {
     pc::ignore_write_signals();
+    pc::binary_files();
     if (argc != 3) return help();
     return run(argv[1], argv[2]);
 }

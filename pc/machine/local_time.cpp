@@ -1,5 +1,5 @@
 #include "pc/machine/local_time.h"
-#include "pc/machine/portable.h"
+#include "pc/portable/portable.h"
 
 #include <time.h>
 

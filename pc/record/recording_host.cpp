@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "pc/record/recording_format.h"
-#include "pc/machine/portable.h"
+#include "pc/portable/portable.h"
 
 namespace pc::record {
 namespace {

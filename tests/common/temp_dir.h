@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/machine/portable.h"
+#include "pc/portable/portable.h"
 
 namespace test_support {
 

@@ -44,6 +44,21 @@ inline char* mkdtemp(char* pattern) {
 
 namespace pc {
 
+// Standard input and output, and every file opened from now on, carry
+// bytes as they are: Windows' C library would otherwise turn line ends
+// into CR LF and stop reading at Ctrl-Z.
+void binary_files();
+
+// What tells one file from another however it was named: device and
+// inode, or on Windows the volume and file index. False when it cannot be
+// had.
+struct FileId {
+    unsigned long long volume = 0, index = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+bool file_id(int fd, FileId* out);
+bool file_id(const char* path, FileId* out);
+
 // A reader leaving a pipe, or a file reaching its size limit, is a failed
 // write rather than the program's end. Windows raises neither.
 inline void ignore_write_signals() {
