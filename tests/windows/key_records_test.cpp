@@ -2,9 +2,8 @@
 // modifier, as the keyboard BIOS gives them.
 #include "pc/windows/key_records.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <deque>
 #include <vector>
@@ -19,8 +18,7 @@ std::vector<int> codes(const KeyRecord& k) {
     return {out.begin(), out.end()};
 }
 
-constexpr std::uint32_t kShift = SHIFT_PRESSED, kCtrl = LEFT_CTRL_PRESSED,
-                        kAlt = LEFT_ALT_PRESSED;
+constexpr std::uint32_t kShift = SHIFT_PRESSED, kCtrl = LEFT_CTRL_PRESSED, kAlt = LEFT_ALT_PRESSED;
 
 struct Case {
     const char* what;
