@@ -149,7 +149,14 @@ void Console::show_notice() {
 }
 
 void Console::present(const ScreenPicture& p) {
-    if (!screen_ || small_ || !p.cells) return;
+    if (!screen_ || !p.cells) return;
+    // A window resized without a change to the buffer sends no event.
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(screen_, &info) &&
+        (info.srWindow.Right - info.srWindow.Left + 1 != cols_ ||
+         info.srWindow.Bottom - info.srWindow.Top + 1 != rows_))
+        on_resize();
+    if (small_) return;
     const std::size_t bytes = sizeof shown_;
     if (valid_ && p.mode == shown_mode_ && p.blink == shown_blink_ &&
         std::memcmp(p.cells, shown_, bytes) == 0) {

@@ -153,7 +153,13 @@ protected:
     PROCESS_INFORMATION pi_{};
 };
 
+bool console_is_small() {
+    const Screen s = read_screen();
+    return s.cols < 80 || s.rows < 25;
+}
+
 TEST_F(ConsoleHost, TheScreenKeysAndTheEnd) {
+    if (console_is_small()) GTEST_SKIP() << "a console of 80 x 25 or more";
     start("zfkdemo.exe");
     Screen s = wait_for(L"Main Menu");
     ASSERT_EQ(s.cols, 80);
@@ -180,6 +186,20 @@ TEST_F(ConsoleHost, TheScreenKeysAndTheEnd) {
     EXPECT_EQ(s.attr(windows, col + 2), bar);
     EXPECT_EQ(s.attr(info, col), plain);
 
+    key(VK_ESCAPE, 0x01, 27);
+    EXPECT_EQ(exit_code(), 0u);
+    expect_console_given_back();
+}
+
+// A console smaller than the PC's screen shows what it needs instead;
+// keys still reach the program.
+TEST_F(ConsoleHost, ASmallConsoleShowsTheSizeNotice) {
+    if (!console_is_small()) GTEST_SKIP() << "a console smaller than 80 x 25";
+    start("zfkdemo.exe");
+    const Screen s = wait_for(L"This one is 60 x 20. Please make it larger.");
+    EXPECT_GE(s.find(L"needs a console of at least 80 x 25 characters."), 0);
+    EXPECT_LT(s.find(L"Main Menu"), 0);
+    std::this_thread::sleep_for(500ms);  // past the start, which empties the buffer
     key(VK_ESCAPE, 0x01, 27);
     EXPECT_EQ(exit_code(), 0u);
     expect_console_given_back();
