@@ -46,6 +46,13 @@ int alt_code(std::uint16_t scan) {
 }  // namespace
 
 void append_pc_key(const KeyRecord& k, std::deque<int>& out) {
+    // A character typed as Alt and its number on the keypad comes with
+    // Alt's release.
+    if (!k.down && k.vk == VK_MENU && k.ch != 0) {
+        if (const int code = k.ch < 128 ? k.ch : unicode_to_cp437(k.ch); code > 0)
+            out.push_back(code);
+        return;
+    }
     if (!k.down) return;
     const bool shift = k.state & SHIFT_PRESSED;
     const bool ctrl = k.state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED);

@@ -64,6 +64,8 @@ TEST(KeyRecords, GiveThePcCodes) {
         {"no code page 437 glyph", {true, 0, 0, u'\u20AC', 0}, {}},
         {"Shift alone", {true, VK_SHIFT, 0x2A, 0, kShift}, {}},
         {"a release", {false, 'A', 0x1E, u'a', 0}, {}},
+        {"Alt and 130 on the keypad", {false, VK_MENU, 0x38, u'\u00E9', 0}, {0x82}},
+        {"Alt released alone", {false, VK_MENU, 0x38, 0, 0}, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(codes(c.key), c.want) << c.what;
 }
