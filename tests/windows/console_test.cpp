@@ -174,6 +174,19 @@ TEST_F(ConsoleHost, TheScreenKeysAndTheEnd) {
     const WORD bar = s.attr(info, col), plain = s.attr(windows, col + 2);
     EXPECT_NE(bar, plain);
     EXPECT_EQ(bar & 0xFF, bar) << "no console-only attribute bits";
+    // The program's buffer has the PC's colours: brown, not dark yellow.
+    {
+        const HANDLE out = open_console(L"CONOUT$");
+        CONSOLE_SCREEN_BUFFER_INFOEX info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetConsoleScreenBufferInfoEx(out, &info));
+        CloseHandle(out);
+        // wine's console on a terminal keeps no colour table: all black.
+        if (info.ColorTable[15] != 0) {
+            EXPECT_EQ(info.ColorTable[6], COLORREF{0x0055AA});
+            EXPECT_EQ(info.ColorTable[9], COLORREF{0xFF5555});
+        }
+    }
 
     // Down moves the bar (once the menu reads keys: the demo empties the
     // keyboard's buffer as it starts).
