@@ -1,9 +1,10 @@
 #include "pc/machine/local_time.h"
-#include "pc/portable/portable.h"
 
 #include <time.h>
 
 #include <ctime>
+
+#include "pc/portable/portable.h"
 
 namespace pc {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <thread>
 
-#include "pc/record/recording_format.h"
 #include "pc/portable/portable.h"
+#include "pc/record/recording_format.h"
 
 namespace pc::record {
 namespace {
