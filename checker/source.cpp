@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "pc/portable/portable.h"
+
 namespace tolven {
 
 FileSource::FileSource(const std::string& name) {

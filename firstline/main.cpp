@@ -9,6 +9,7 @@
 #include "fd_io.h"
 #include "messages.h"
 #include "open_files.h"
+#include "pc/portable/portable.h"
 #include "upper_case.h"
 
 namespace {
@@ -75,10 +76,8 @@ int run(const char* source_name, const char* output_name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A reader leaving a pipe or a file reaching its size limit is a failed
-    // write, to be reported like any other rather than end the program.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    pc::ignore_write_signals();
+    pc::binary_files();
     if (argc != 3) return help();
     return run(argv[1], argv[2]);
 }

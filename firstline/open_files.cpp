@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "pc/portable/portable.h"
+
 namespace grent {
 namespace {
 
-bool same_file(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+bool same_file(const pc::FileId& a, const pc::FileId& b) {
+    return a == b;
 }
 
 OpenedOutput refuse(int fd, OutputStatus status) {
@@ -31,21 +33,22 @@ int open_source(const char* name) {
 }
 
 OpenedOutput open_output(const char* name, int source_fd) {
-    struct stat source {};
-    if (::fstat(source_fd, &source) != 0) return {-1, OutputStatus::failed};
+    pc::FileId source;
+    if (!pc::file_id(source_fd, &source)) return {-1, OutputStatus::failed};
 
     // Checked before opening too, so a read-only source named twice is
     // reported as the same file rather than as an unwritable output.
-    struct stat existing {};
-    if (::stat(name, &existing) == 0 && same_file(existing, source)) {
+    pc::FileId existing;
+    if (pc::file_id(name, &existing) && same_file(existing, source)) {
         return {-1, OutputStatus::same_as_source};
     }
 
     const int fd = ::open(name, O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return {-1, OutputStatus::failed};
+    pc::FileId id;
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0) return refuse(fd, OutputStatus::failed);
-    if (same_file(opened, source)) return refuse(fd, OutputStatus::same_as_source);
+    if (!pc::file_id(fd, &id) || ::fstat(fd, &opened) != 0) return refuse(fd, OutputStatus::failed);
+    if (same_file(id, source)) return refuse(fd, OutputStatus::same_as_source);
     // Devices and pipes cannot be truncated and need not be.
     if (S_ISREG(opened.st_mode) && ::ftruncate(fd, 0) != 0) {
         return refuse(fd, OutputStatus::failed);

@@ -23,6 +23,7 @@
 
 #include "pc/machine/dos_names.h"
 #include "pc/machine/machine.h"
+#include "pc/portable/portable.h"
 
 namespace pc {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "pc/portable/portable.h"
+
 namespace pc {
 
 DateTime local_date_time(std::chrono::system_clock::time_point at) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "pc/portable/portable.h"
 #include "pc/record/recording_format.h"
 
 namespace pc::record {
@@ -91,7 +92,7 @@ long local_offset_s(std::int64_t wall_us) {
     const time_t t = static_cast<time_t>(wall_us / 1000000);
     tm tm{};
     localtime_r(&t, &tm);
-    return tm.tm_gmtoff;
+    return utc_offset(tm, t);
 }
 
 }  // namespace

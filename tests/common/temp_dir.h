@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/portable/portable.h"
+
 namespace test_support {
 
 // A fresh directory, removed with everything in it at the end of the test.
