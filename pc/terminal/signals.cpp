@@ -28,6 +28,7 @@ struct Restore {
 Restore g_restore;
 void (*volatile g_hook)() = nullptr;
 void (*volatile g_recording_hook)() = nullptr;
+void (*volatile g_output_hook)() = nullptr;
 
 constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
                             SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
@@ -52,6 +53,7 @@ void restore_now() {
 
 void on_signal(int sig) {
     restore_now();
+    if (g_output_hook) g_output_hook();
     if (g_hook) g_hook();
     if (g_recording_hook) g_recording_hook();
     write_all(2, g_restore.note, g_restore.nnote);
@@ -131,6 +133,10 @@ void set_signal_hook(void (*hook)()) {
 
 void set_recording_hook(void (*hook)()) {
     g_recording_hook = hook;
+}
+
+void set_output_hook(void (*hook)()) {
+    g_output_hook = hook;
 }
 
 void install_signal_handlers() {

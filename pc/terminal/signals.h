@@ -22,6 +22,9 @@ void set_exit_note(std::string_view note);
 void set_signal_hook(void (*hook)());
 // The same for the recording of the run (ZENFOLD_RECORD), beside the first.
 void set_recording_hook(void (*hook)());
+// Runs first once the terminal is restored: shows what standard output and
+// error held back (output_capture.h) and gives fds 1 and 2 back.
+void set_output_hook(void (*hook)());
 
 // Handlers for interrupt, termination, hang-up and fatal signals that
 // restore the terminal, write the note and end the program by the signal

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The runtime library's dynamic symbols against the committed list
-# (debian/libzenfold0.symbols, in the format of Debian's symbols files): a
+# A shared library's dynamic symbols against its committed list
+# (debian/libzenfold0.symbols for the runtime, libzenfold-headless0.symbols
+# for the headless kit, in the format of Debian's symbols files): a
 # listed symbol that is gone or has changed (a changed signature is another
 # mangled name) breaks every program built against the list, and fails
 # here. A new one fails too, until it is added to the list on purpose:
