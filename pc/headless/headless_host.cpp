@@ -65,6 +65,7 @@ void HeadlessHost::mouse_arrivals() {
 }
 
 bool HeadlessHost::mouse_event(MouseEvent& e) {
+    if (replay && replaying()) return replayed_mouse(e);
     mouse_arrivals();
     if (mouse_events.empty()) return false;
     e = mouse_events.front();
@@ -73,7 +74,7 @@ bool HeadlessHost::mouse_event(MouseEvent& e) {
 }
 
 bool HeadlessHost::wait_key_or_mouse() {
-    if (replay && replaying()) return true;
+    if (replay && replaying()) return replayed_wait();
     mouse_arrivals();
     if (!mouse_events.empty()) return false;
     if (keys.empty() || !keys.front().is_mouse) return true;  // read_key waits for the key

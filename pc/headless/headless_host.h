@@ -40,13 +40,13 @@ public:
         bells += byte == 7;
     }
     void speaker_event(const audio::SpeakerEvent& e) override;
-    std::uint16_t key_word() override { return last_word; }
-    bool has_mouse() override { return true; }
+    std::uint16_t key_word() override { return replay ? replayed_key_word() : last_word; }
+    bool has_mouse() override { return replay ? replayed_has_mouse() : true; }
     bool mouse_event(MouseEvent& e) override;
     bool wait_key_or_mouse() override;
     // Queues a mouse event, in order with the keys.
     void push_mouse(const MouseEvent& e);
-    std::uint16_t shift_state() override { return shift; }
+    std::uint16_t shift_state() override { return replay ? replayed_shift_state() : shift; }
 
     // Queues a key byte, arriving `pending_wait` after the key before it;
     // `word` is the keystroke it belongs to, 0 when not told.
@@ -98,6 +98,11 @@ public:
     std::string replayed_drive();
     void replayed_speaker(const audio::SpeakerEvent& e);
     void replayed_look();
+    bool replayed_has_mouse();
+    bool replayed_mouse(MouseEvent& e);
+    bool replayed_wait();
+    std::uint16_t replayed_key_word();
+    std::uint16_t replayed_shift_state();
     void presented();
 
 private:

@@ -63,6 +63,30 @@ void HeadlessHost::replayed_speaker(const audio::SpeakerEvent& e) {
     if (replaying() && !replay->done()) replay->speaker(e);
 }
 
+bool HeadlessHost::replayed_has_mouse() {
+    return replaying() && !replay->done() ? replay->has_mouse() : true;
+}
+
+bool HeadlessHost::replayed_mouse(MouseEvent& e) {
+    return !replay->done() && replay->mouse(e);
+}
+
+bool HeadlessHost::replayed_wait() {
+    if (replay->done()) return true;
+    replayed_look();
+    const bool key = replay->wait_input(now);
+    if (!key) last_read = now;
+    return key;
+}
+
+std::uint16_t HeadlessHost::replayed_key_word() {
+    return replaying() && !replay->done() ? replay->key_word() : last_word;
+}
+
+std::uint16_t HeadlessHost::replayed_shift_state() {
+    return replaying() && !replay->done() ? replay->shift_state() : shift;
+}
+
 // The program looks for a key: the screen it drew is the one at the marks
 // passed since.
 void HeadlessHost::replayed_look() {

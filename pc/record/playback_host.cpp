@@ -74,6 +74,38 @@ public:
         inner_->speaker_event(e);
     }
 
+    bool has_mouse() override {
+        bool m = false;
+        if (playing() && guard([&] { m = replay_->has_mouse(); })) return m;
+        return inner_->has_mouse();
+    }
+
+    bool mouse_event(MouseEvent& e) override {
+        bool got = false;
+        if (playing() && guard([&] { got = replay_->mouse(e); })) return got;
+        return inner_->mouse_event(e);
+    }
+
+    bool wait_key_or_mouse() override {
+        if (!playing()) return inner_->wait_key_or_mouse();
+        bool key = true;
+        if (!guard([&] { key = replay_->wait_input(now_); })) return inner_->wait_key_or_mouse();
+        pace();
+        return key;
+    }
+
+    std::uint16_t key_word() override {
+        std::uint16_t w = 0;
+        if (playing() && guard([&] { w = replay_->key_word(); })) return w;
+        return inner_->key_word();
+    }
+
+    std::uint16_t shift_state() override {
+        std::uint16_t s = 0;
+        if (playing() && guard([&] { s = replay_->shift_state(); })) return s;
+        return inner_->shift_state();
+    }
+
     void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }
     void printer(std::uint8_t byte) override { inner_->printer(byte); }
     void stdout_byte(std::uint8_t byte) override { inner_->stdout_byte(byte); }

@@ -21,6 +21,16 @@
 //                 with %XX for a space, '%', '*' or a byte outside 21h-7Eh
 //   s<divisor>/<bits>  the speaker changed (checked, not answered)
 //
+// Tokens for answers that are mostly the usual one, written only where the
+// answer differs from it (and the usual ones before it since the last token,
+// so that a replay can tell which call an answer belongs to):
+//   M<0|1>        has_mouse (usual: 0)
+//   e  e<x>,<y>,<buttons>,<wheel>  mouse_event: none (usual), or the event,
+//                 x and y in the driver's pixels
+//   i<0|1>  i<0|1>+<d>  wait_key_or_mouse: 1 a key (usual), 0 a mouse event
+//   K<word>       key_word (usual: 0)
+//   S<word>       shift_state (usual: 0)
+//
 // The terminal's size notice is the host's own: no call tells the program
 // of it, so nothing of it is written (what keys reach the program while it
 // shows are written as keys).
@@ -60,7 +70,12 @@ constexpr std::int64_t kMaxProgramUs = 31LL * 86'400 * 1'000'000;
 constexpr std::int64_t kMaxStartUs = 253'402'300'799'999'999;
 constexpr long kMaxOffsetS = 86'399;
 constexpr std::int64_t kMaxStepUs = 10'000'000;
-// k: 0 to 255; s: divisor 0 to 65535, bits 0 to 255.
+// k: 0 to 255; s: divisor 0 to 65535, bits 0 to 255; K and S: 0 to 65535;
+// e: x and y 0 to 65535, buttons 0 to 7, wheel -32768 to 32767.
+constexpr std::int64_t kMaxWord = 65535;
+constexpr std::int64_t kMaxMousePixel = 65535;
+constexpr std::int64_t kMaxMouseButtons = 7;
+constexpr std::int64_t kMaxWheel = 32767;
 // A drive path (unescaped, no NUL) and a mark name (20h-7Eh without '/'
 // or '\', so that it can name a file).
 constexpr std::size_t kMaxPathBytes = 4096;

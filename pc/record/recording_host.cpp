@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -205,6 +206,44 @@ public:
         inner_->speaker_event(e);
     }
 
+    bool has_mouse() override {
+        const bool m = inner_->has_mouse();
+        answer(kMouse, 'M', !m, "0", "1");
+        return m;
+    }
+
+    bool mouse_event(MouseEvent& e) override {
+        const bool got = inner_->mouse_event(e);
+        answer(kEvent, 'e', !got, {},
+               got ? std::to_string(e.x) + "," + std::to_string(e.y) + "," +
+                         std::to_string(e.buttons) + "," + std::to_string(e.wheel)
+                   : std::string());
+        return got;
+    }
+
+    bool wait_key_or_mouse() override {
+        const bool key = inner_->wait_key_or_mouse();
+        if (key) {
+            answer(kWait, 'i', true, "1", {});
+        } else {
+            answer(kWait, 'i', false, "1", "0" + advance(kQuietUs));
+            end_line();
+        }
+        return key;
+    }
+
+    std::uint16_t key_word() override {
+        const std::uint16_t w = inner_->key_word();
+        answer(kKeyWord, 'K', w == 0, "0", std::to_string(w));
+        return w;
+    }
+
+    std::uint16_t shift_state() override {
+        const std::uint16_t s = inner_->shift_state();
+        answer(kShift, 'S', s == 0, "0", std::to_string(s));
+        return s;
+    }
+
     void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }
     void printer(std::uint8_t byte) override { inner_->printer(byte); }
     void stdout_byte(std::uint8_t byte) override { inner_->stdout_byte(byte); }
@@ -223,8 +262,24 @@ private:
         return "+" + std::to_string(d);
     }
 
+    // A call whose usual answer is not written. The usual answers since the
+    // last token are written before an unusual one, so that a replay does
+    // not take that one for an earlier call's.
+    enum Optional { kMouse, kEvent, kWait, kKeyWord, kShift, kOptionals };
+    void answer(Optional kind, char call, bool usual, const std::string& usual_arg,
+                const std::string& arg) {
+        if (usual) {
+            ++unwritten_[kind];
+            return;
+        }
+        const long before = unwritten_[kind];
+        for (long i = 0; i < before; ++i) token(call, usual_arg);
+        token(call, arg);
+    }
+
     // Runs of one token are kept as a count until another comes.
     void token(char call, const std::string& arg) {
+        unwritten_.fill(0);
         std::string t(1, call);
         t += arg;
         if (t == last_token_) {
@@ -295,6 +350,7 @@ private:
     std::int64_t counted_at_ = 0;
     std::string last_token_, line_, last_line_;
     int token_count_ = 0;
+    std::array<long, kOptionals> unwritten_{};
 };
 
 }  // namespace

@@ -231,16 +231,33 @@ private:
             case 't':
             case 'w':
             case 'W':
-            case 'k': {
+            case 'k':
+            case 'i': {
                 if (const auto plus = rest.find('+'); plus != std::string_view::npos) {
                     if (!decimal(rest.substr(plus + 1), 0, kMaxProgramUs, t.advance))
                         bad("bad time in", w, "+0 to +" + std::to_string(kMaxProgramUs));
                     rest = rest.substr(0, plus);
                 }
-                if (t.call == 'k' ? !decimal(rest, 0, 255, v) : !rest.empty())
-                    bad("bad token", w, t.call == 'k' ? "a byte 0 to 255" : "");
+                if (t.call == 'k'   ? !decimal(rest, 0, 255, v)
+                    : t.call == 'i' ? !decimal(rest, 0, 1, v)
+                                    : !rest.empty())
+                    bad("bad token", w,
+                        t.call == 'k'   ? "a byte 0 to 255"
+                        : t.call == 'i' ? "0 or 1"
+                                        : "");
                 break;
             }
+            case 'M':
+                if (!decimal(rest, 0, 1, v)) bad("bad token", w, "0 or 1");
+                break;
+            case 'K':
+            case 'S':
+                if (!decimal(rest, 0, kMaxWord, v))
+                    bad("bad token", w, "a word 0 to " + std::to_string(kMaxWord));
+                break;
+            case 'e':
+                v = rest.empty() ? -1 : mouse(w, rest);
+                break;
             case 'c':
                 if (!rest.empty()) bad("bad token", w);
                 break;
@@ -281,6 +298,26 @@ private:
         }
         t.value = static_cast<std::int32_t>(v);
         return t;
+    }
+
+    // "<x>,<y>,<buttons>,<wheel>" kept; its index.
+    std::int64_t mouse(std::string_view w, std::string_view rest) {
+        std::int64_t f[4] = {};
+        const std::int64_t lo[4] = {0, 0, 0, -kMaxWheel - 1};
+        const std::int64_t hi[4] = {kMaxMousePixel, kMaxMousePixel, kMaxMouseButtons, kMaxWheel};
+        for (int i = 0; i < 4; ++i) {
+            const auto comma = i < 3 ? rest.find(',') : rest.size();
+            if (comma == std::string_view::npos ||
+                !decimal(rest.substr(0, comma), lo[i], hi[i], f[i]))
+                bad("bad token", w,
+                    "x,y 0 to " + std::to_string(kMaxMousePixel) + ", buttons 0 to " +
+                        std::to_string(kMaxMouseButtons) + ", wheel " +
+                        std::to_string(-kMaxWheel - 1) + " to " + std::to_string(kMaxWheel));
+            rest = i < 3 ? rest.substr(comma + 1) : std::string_view{};
+        }
+        r_.mice.push_back({static_cast<int>(f[0]), static_cast<int>(f[1]), static_cast<int>(f[2]),
+                           static_cast<int>(f[3])});
+        return static_cast<std::int64_t>(r_.mice.size()) - 1;
     }
 
     Recording r_;

@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/machine/host.h"
+
 namespace pc::record {
 
 struct Token {
     std::int64_t advance = -1;  // -1: time unchanged
     std::int32_t count = 1;
     // k: the byte; m: the mode; o: 0 or 1; z: the offset; d: an index
-    // into Recording::texts; s: divisor * 256 + bits.
+    // into Recording::texts; s: divisor * 256 + bits; e: an index into
+    // Recording::mice, or -1 for none; M, i: 0 or 1; K, S: the word.
     std::int32_t value = 0;
     char call = 0;
 };
@@ -33,6 +36,7 @@ struct Recording {
     std::vector<Entry> entries;
     std::vector<Token> tokens;
     std::vector<std::string> texts;
+    std::vector<MouseEvent> mice;
     std::int64_t calls = 0;       // all calls, counts and folds played out
     std::int64_t program_us = 0;  // the program time they take at most
 };

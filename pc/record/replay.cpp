@@ -29,6 +29,16 @@ const char* call_name(char call) {
             return "drive C: (drive_c)";
         case 's':
             return "a speaker change (speaker_event)";
+        case 'M':
+            return "whether there is a mouse (has_mouse)";
+        case 'e':
+            return "a mouse event (mouse_event)";
+        case 'i':
+            return "a key or a mouse event (wait_key_or_mouse)";
+        case 'K':
+            return "the keystroke (key_word)";
+        case 'S':
+            return "the shift state (shift_state)";
         default:
             return "an unknown call";
     }
@@ -155,6 +165,40 @@ void Replay::speaker(const audio::SpeakerEvent& e) {
                     " where the recording has " + std::to_string(t->value / 256) + "/" +
                     std::to_string(t->value % 256) + ")");
     take('s');
+}
+
+const Token* Replay::optional(char call) {
+    const Token* t = peek();
+    return t && t->call == call ? &take(call) : nullptr;
+}
+
+bool Replay::has_mouse() {
+    const Token* t = optional('M');
+    return t && t->value == 1;
+}
+
+bool Replay::mouse(MouseEvent& e) {
+    const Token* t = optional('e');
+    if (!t || t->value < 0) return false;
+    e = r_.mice[static_cast<std::size_t>(t->value)];
+    return true;
+}
+
+bool Replay::wait_input(std::int64_t& t) {
+    const Token* k = optional('i');
+    if (!k) return true;
+    if (k->advance > 0) t = add_held(t, k->advance);
+    return k->value == 1;
+}
+
+std::uint16_t Replay::key_word() {
+    const Token* t = optional('K');
+    return t ? static_cast<std::uint16_t>(t->value) : 0;
+}
+
+std::uint16_t Replay::shift_state() {
+    const Token* t = optional('S');
+    return t ? static_cast<std::uint16_t>(t->value) : 0;
 }
 
 std::vector<std::string> Replay::take_marks() {

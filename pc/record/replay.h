@@ -35,6 +35,13 @@ public:
     bool console();
     std::string drive();
     void speaker(const audio::SpeakerEvent& e);
+    // Calls the recording holds only where the answer was not the usual
+    // one: these give the usual answer otherwise.
+    bool has_mouse();
+    bool mouse(MouseEvent& e);
+    bool wait_input(std::int64_t& t);
+    std::uint16_t key_word();
+    std::uint16_t shift_state();
 
     // Marks passed since the last call.
     std::vector<std::string> take_marks();
@@ -42,6 +49,7 @@ public:
 private:
     const Token& take(char call, char also = 0);
     const Token* peek();
+    const Token* optional(char call);
     [[noreturn]] void differs(char asked, const Token* held, const std::string& more = {});
     int line_now() const;
 

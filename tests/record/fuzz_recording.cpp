@@ -29,14 +29,15 @@ constexpr std::int64_t kReplayCallsMax = 20'000;
     std::abort();
 }
 
-// Keys choose among the host's calls: clock, date, tones, delays, timer.
+// Keys choose among the host's calls: clock, date, tones, delays, timer,
+// the shift state and the mouse.
 int program() {
     const int w = zf::wopen(1, 1, 10, 60, 0);
     for (long n = 0; n < 1'000'000; ++n) {
         if (!pc::kbhit()) continue;
         const int k = pc::getch();
         int a = 0, b = 0, c = 0, d = 0;
-        switch (k % 6) {
+        switch (k % 8) {
             case 0:
                 zf::gettime(&a, &b, &c, &d);
                 break;
@@ -51,6 +52,12 @@ int program() {
                 break;
             case 4:
                 zf::timer();
+                break;
+            case 5:
+                pc::shift_state();
+                break;
+            case 6:
+                if (!pc::wait_input()) pc::mouse_waiting();
                 break;
             default: {
                 const char s[2] = {static_cast<char>(k | 0x20), 0};

@@ -47,7 +47,42 @@ public:
         int byte;
         int at_ms;
     };
-    explicit KeyTimesHost(std::deque<Key> keys) : keys_(std::move(keys)) {}
+    // A mouse event, or a keystroke told as key_word and a shift state,
+    // at a set time.
+    struct Mouse {
+        pc::MouseEvent e;
+        int at_ms;
+    };
+    explicit KeyTimesHost(std::deque<Key> keys, std::deque<Mouse> mice = {}, bool mouse = false,
+                          std::uint16_t word = 0, std::deque<std::uint16_t> shifts = {})
+        : keys_(std::move(keys)),
+          mice_(std::move(mice)),
+          mouse_(mouse),
+          word_(word),
+          shifts_(std::move(shifts)) {}
+
+    bool has_mouse() override { return mouse_; }
+    bool mouse_event(pc::MouseEvent& e) override {
+        if (mice_.empty() || ms() < mice_.front().at_ms) return false;
+        e = mice_.front().e;
+        mice_.pop_front();
+        return true;
+    }
+    bool wait_key_or_mouse() override {
+        for (;;) {
+            if (key_waiting()) return true;
+            if (!mice_.empty() && ms() >= mice_.front().at_ms) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::uint16_t key_word() override { return word_; }
+    // The shift states in turn, the last one held.
+    std::uint16_t shift_state() override {
+        if (shifts_.empty()) return 0;
+        const std::uint16_t s = shifts_.front();
+        if (shifts_.size() > 1) shifts_.pop_front();
+        return s;
+    }
 
     std::int64_t now_us() override { return ms() * 1000; }
     pc::DateTime clock_at(std::int64_t) override { return {1990, 1, 2, 9, 0, 0, 0}; }
@@ -77,6 +112,10 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
     }
     std::deque<Key> keys_;
+    std::deque<Mouse> mice_;
+    bool mouse_;
+    std::uint16_t word_;
+    std::deque<std::uint16_t> shifts_;
     Clock::time_point start_ = Clock::now();
 };
 

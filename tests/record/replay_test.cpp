@@ -2,10 +2,13 @@
 // their program time, folded lines and marks, edits that make the program
 // ask for what the recording does not hold, and files that are not
 // recordings.
+#include "pc/record/replay.h"
+
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
 #include "pc/machine/machine.h"
+#include "pc/record/playback_host.h"
 #include "programs.h"
 #include "zenfold/pc/headless.h"
 
@@ -117,6 +120,29 @@ TEST_F(Replay, AFileThatIsNotARecordingIsRefusedWithItsLine) {
         }
     }
     EXPECT_THROW(h.replay((dir / "none.zfrec").string()), std::runtime_error);
+}
+
+// The playback host hands back the mouse, keystrokes and shifts as held,
+// and the inner host's own once the recording has ended.
+TEST_F(Replay, PlaybackGivesTheMouseKeystrokesAndShiftsThenTheInnerHosts) {
+    const std::string rec = file("M1 S0 S3 i0+1000 e16,24,1,0 e K283\n");
+    auto host = pc::record::make_playback_host(
+        std::make_unique<recordtest::KeyTimesHost>(std::deque<recordtest::KeyTimesHost::Key>{},
+                                                   std::deque<recordtest::KeyTimesHost::Mouse>{},
+                                                   false, 0, std::deque<std::uint16_t>{7}),
+        std::make_unique<pc::record::Replay>(rec));
+    pc::MouseEvent e;
+    EXPECT_TRUE(host->has_mouse());
+    EXPECT_EQ(host->shift_state(), 0);
+    EXPECT_EQ(host->shift_state(), 3);
+    EXPECT_FALSE(host->wait_key_or_mouse());
+    ASSERT_TRUE(host->mouse_event(e));
+    EXPECT_EQ(std::vector<int>({e.x, e.y, e.buttons, e.wheel}), std::vector<int>({16, 24, 1, 0}));
+    EXPECT_FALSE(host->mouse_event(e));
+    EXPECT_FALSE(host->mouse_event(e));  // none held: the usual answer
+    EXPECT_EQ(host->key_word(), 283);
+    EXPECT_FALSE(host->has_mouse());  // the inner host's, as are the rest
+    EXPECT_EQ(host->shift_state(), 7);
 }
 
 }  // namespace
