@@ -31,7 +31,8 @@
 #include "zenfold/c.h"
 
 #if defined(ZENFOLD_DOS_HEADERS) && !defined(ZF_DOS_NAMES) && !defined(ZF_LIBRARY_NAMES)
-#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
+#error \
+    "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
 #endif
 
 #define FindData zf_FindData

@@ -18,8 +18,8 @@
 namespace zf::dos {
 namespace {
 
-constexpr std::size_t kSpan = 0x10000;  // what the mapping reserves
-constexpr std::size_t kKept = 0x4000;   // what is kept in step: four pages
+[[maybe_unused]] constexpr std::size_t kSpan = 0x10000;  // what the mapping reserves
+constexpr std::size_t kKept = 0x4000;                    // what is kept in step: four pages
 
 struct Alias {
     std::uint16_t segment;

@@ -53,11 +53,13 @@ DateTime HeadlessHost::clock_at(std::int64_t us) {
 }
 
 bool HeadlessHost::ready() const {
-    return !keys.empty() && !keys.front().is_mouse && now >= record::add_held(last_read, keys.front().delay_us);
+    return !keys.empty() && !keys.front().is_mouse &&
+           now >= record::add_held(last_read, keys.front().delay_us);
 }
 
 void HeadlessHost::mouse_arrivals() {
-    while (!keys.empty() && keys.front().is_mouse && now >= record::add_held(last_read, keys.front().delay_us)) {
+    while (!keys.empty() && keys.front().is_mouse &&
+           now >= record::add_held(last_read, keys.front().delay_us)) {
         mouse_events.push_back(keys.front().mouse);
         last_read = record::add_held(last_read, keys.front().delay_us);
         keys.pop_front();

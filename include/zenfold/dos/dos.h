@@ -69,7 +69,6 @@ struct find_t {
 #define FA_DIREC 0x10
 #define FA_ARCH 0x20
 
-
 ZFDOS_BEGIN
 ZFDOS_API int zfdos_int86(int number, union REGS* in, union REGS* out);
 ZFDOS_API int zfdos_int86x(int number, union REGS* in, union REGS* out, struct SREGS* segs);

@@ -37,7 +37,8 @@
 #define _pascal
 
 #if defined(ZENFOLD_COMPAT_H) && !defined(ZF_DOS_NAMES) && !defined(ZF_LIBRARY_NAMES)
-#error "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
+#error \
+    "compat.h and the DOS headers both name gotoxy, delay, sound, getdate, gettime, getch and kbhit: #define ZF_DOS_NAMES (old compiler's meaning) or ZF_LIBRARY_NAMES (the library's) before the includes"
 #endif
 #if defined(ZF_DOS_NAMES) && defined(ZF_LIBRARY_NAMES)
 #error "ZF_DOS_NAMES and ZF_LIBRARY_NAMES exclude each other: define one"

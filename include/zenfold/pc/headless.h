@@ -92,8 +92,8 @@ public:
     // sounds the same. Call it on a fresh host, before the program starts;
     // once the recording is used up, the key script and the virtual clock
     // take over. Throws std::runtime_error when the file cannot be read or
-    // is not a recording (or lies outside the format's limits); a program that asks what the recording does not
-    // hold next throws ReplayMismatch, naming the call. `stop_at_end`: the
+    // is not a recording (or lies outside the format's limits); a program that asks what the
+    // recording does not hold next throws ReplayMismatch, naming the call. `stop_at_end`: the
     // program's first look for a key after the recording throws
     // ScriptExhausted instead.
     void replay(const std::string& path, bool stop_at_end = false);
