@@ -4,6 +4,7 @@
 // text loses nothing to the beep.
 #include <cstdint>
 
+#include "common/clock_wait.h"
 #include "common/module_reset.h"
 #include "zenfold/input.h"
 #include "zenfold/pc/console.h"
@@ -36,24 +37,6 @@ namespace {
 constexpr std::uint16_t kSpeakerPort = 0x61;
 constexpr std::uint8_t kGateBits = 0x03;
 
-// delay()'s wait, looking at the keyboard as often, without taking the key.
-void wait_unless_key(int hundredths) {
-    int hour, minute, second, hund;
-    gettime(&hour, &minute, &second, &hund);
-    int last_second = second;
-    const long long target = static_cast<long long>(hund) + hundredths;
-    int whole = 0;
-    while (whole + hund < target) {
-        if (pc::kbhit()) break;
-        gettime(&hour, &minute, &second, &hund);
-        if (second != last_second) {
-            whole += 100;
-            last_second = second;
-        }
-    }
-    pc::kbhit();  // delay() looks once more before it reads
-}
-
 }  // namespace
 
 void beep() {
@@ -61,7 +44,7 @@ void beep() {
     if (beepfreq != 0) speakerfreq(beepfreq);
     const std::uint8_t before = pc::inp(kSpeakerPort);
     if (beepfreq != 0) pc::outp(kSpeakerPort, static_cast<std::uint8_t>(before | kGateBits));
-    wait_unless_key(static_cast<std::int16_t>(beeptime / 10));
+    internal::wait_unless_key(static_cast<std::int16_t>(beeptime / 10));
     pc::outp(kSpeakerPort, before);
 }
 

@@ -1,6 +1,7 @@
 // The DOS date and time, BIOS clock ticks, and a wait that a key cuts short.
 #include <cstdint>
 
+#include "common/clock_wait.h"
 #include "common/key_input.h"
 #include "common/module_reset.h"
 #include "zenfold/pc/console.h"
@@ -50,7 +51,9 @@ long timer() {
     return ticks;
 }
 
-int delay(int hundredths) {
+namespace internal {
+
+bool wait_unless_key(int hundredths) {
     int hour, minute, second, hund;
     gettime(&hour, &minute, &second, &hund);
     int last_second = second;
@@ -66,7 +69,13 @@ int delay(int hundredths) {
             last_second = second;
         }
     }
-    if (!pc::kbhit()) return -1;
+    return pc::kbhit() != 0;
+}
+
+}  // namespace internal
+
+int delay(int hundredths) {
+    if (!internal::wait_unless_key(hundredths)) return -1;
     // An extended key is taken whole and reported as its leading 0.
     const internal::Key k = internal::read_key();
     return k.extended ? pc::key::kExtended : k.code;
