@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "capi/guard.h"
+#include "common/module_reset.h"
 #include "dos/dos_api.h"
 #include "zenfold/pc/services.h"
 
@@ -30,6 +31,20 @@ struct Alias {
 
 Alias g_aliases[] = {{0xB800, 0xB8000000u}, {0xB000, 0xB0000000u}};
 bool g_tried = false;
+
+// As a fresh machine's page 0, so that the next step takes only what the
+// program wrote after it.
+void as_fresh(Alias& a) {
+    std::memset(a.mapped, 0, kKept);
+    for (std::size_t i = 0; i < 4000; i += 2) a.mapped[i] = 0x20, a.mapped[i + 1] = 0x07;
+    std::memcpy(a.kept, a.mapped, kKept);
+}
+
+// A fresh machine (the tests' reset) starts the mapping afresh too.
+const internal::ModuleReset alias_reset([] {
+    for (Alias& a : g_aliases)
+        if (a.mapped) as_fresh(a);
+});
 
 void step(Alias& a) {
     if (!a.mapped) return;
@@ -73,10 +88,7 @@ int zfdos_video_alias(void) {
                 continue;
             }
             a.mapped = static_cast<unsigned char*>(p);
-            // As a fresh machine's page 0, so that the first step takes
-            // only what the program wrote.
-            for (std::size_t i = 0; i < 4000; i += 2) a.mapped[i] = 0x20, a.mapped[i + 1] = 0x07;
-            std::memcpy(a.kept, a.mapped, zf::dos::kKept);
+            zf::dos::as_fresh(a);
         }
 #endif
     }
