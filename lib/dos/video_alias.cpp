@@ -6,7 +6,10 @@
 // the last step go to the machine, bytes the machine changed come back.
 #include "dos/video_alias.h"
 
+// Elsewhere (Windows) no mapping: programs reach video memory through MK_FP.
+#if defined(__linux__)
 #include <sys/mman.h>
+#endif
 
 #include <cstdint>
 #include <cstring>

@@ -47,34 +47,6 @@ void write_all(int fd, const char* p, std::size_t n) {
     }
 }
 
-// The same outside a signal handler: 0, or the errno of the write that
-// failed. A FIFO whose reader went raises no SIGPIPE: it is an error here.
-int write_checked(int fd, const char* p, std::size_t n) {
-    sigset_t pipe_only, old;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
-    int err = 0;
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            err = w < 0 ? errno : EIO;
-            break;
-        }
-        p += w, n -= static_cast<std::size_t>(w);
-    }
-    if (err == EPIPE && !was_pending) {
-        const timespec none{0, 0};
-        sigtimedwait(&pipe_only, nullptr, &none);
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    return err;
-}
-
 // "= <n>\n" without the C library's formatting, for the signal handler too.
 std::size_t repeat_line(long n, char* out) {
     char digits[24];
@@ -327,7 +299,7 @@ private:
     // The first write that fails ends the recording and is told.
     void put(const char* p, std::size_t n) {
         if (fd_ < 0) return;
-        const int err = write_checked(fd_, p, n);
+        const int err = pc::write_reporting_errors(fd_, p, n);
         if (err == 0) return;
         g_fd = -1;
         ::close(fd_);
@@ -375,7 +347,7 @@ RecordingFilePtr open_recording(const std::string& path, std::string* why) {
         while (fd < 0 && errno == EINTR);
     }
     if (fd < 0) return refuse(errno);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    pc::clear_nonblocking(fd);
 
     RecordingFilePtr f(new RecordingFile);
     RecordingFile& o = *f;
@@ -389,7 +361,7 @@ RecordingFilePtr open_recording(const std::string& path, std::string* why) {
     const std::string head = "zfrec " + std::to_string(kVersion) + "\nstart " +
                              std::to_string(o.wall_us) + " " + std::to_string(o.offset) +
                              "\nstep " + std::to_string(kStepUs) + "\n";
-    if (const int err = write_checked(fd, head.data(), head.size()); err != 0) {
+    if (const int err = pc::write_reporting_errors(fd, head.data(), head.size()); err != 0) {
         return refuse(err);
     }
     return f;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "pc/portable/portable.h"
 #include "pc/record/recording_format.h"
 
 namespace pc::record {

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "pc/windows/key_records.h"
+#include "pc/windows/mouse_records.h"
 #include "zenfold/pc/cp437.h"
 #include "zenfold/pc/text_screen.h"
 
 namespace pc::win {
 namespace {
+
+// Mouse events kept while the program does not look, as on the terminal.
+constexpr std::size_t kMouseKept = 64;
 
 constexpr int kRows = kScreenRows, kCols = kScreenColumns;
 
@@ -70,7 +74,9 @@ std::unique_ptr<Console> Console::open(std::string* error) {
     }
     // Key records, window sizes; no line editing, no echo, no quick-edit
     // selection. Ctrl-C stays the console's, so that it ends the program.
-    SetConsoleMode(c->in_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS);
+    // Extended flags without quick edit: the mouse is the program's.
+    SetConsoleMode(c->in_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
+                               ENABLE_EXTENDED_FLAGS);
     SetConsoleMode(c->screen_, ENABLE_PROCESSED_OUTPUT);
     // The PC's palette where the console lets it be set.
     CONSOLE_SCREEN_BUFFER_INFOEX ours{};
@@ -211,9 +217,23 @@ void Console::read_input(int timeout_ms) {
                               static_cast<char16_t>(k.uChar.UnicodeChar), k.dwControlKeyState};
                 for (WORD rep = 0; rep < std::max<WORD>(k.wRepeatCount, 1); ++rep)
                     append_pc_key(key, keys_);
+            } else if (r.EventType == MOUSE_EVENT) {
+                const MOUSE_EVENT_RECORD& m = r.Event.MouseEvent;
+                const MouseRecord rec{m.dwMousePosition.X, m.dwMousePosition.Y, m.dwButtonState,
+                                      m.dwEventFlags};
+                MouseEvent e;
+                if (pc_mouse_event(rec, left_, top_, 80, 25, e)) mouse_.push_back(e);
+                if (mouse_.size() > kMouseKept) mouse_.pop_front();
             }
         }
     }
+}
+
+bool Console::take_mouse(MouseEvent& e) {
+    if (mouse_.empty()) return false;
+    e = mouse_.front();
+    mouse_.pop_front();
+    return true;
 }
 
 int Console::pop_key() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "pc/machine/host.h"
 #include "pc/machine/screen_picture.h"
 
 namespace pc::win {
@@ -27,6 +28,10 @@ public:
     void read_input(int timeout_ms);
     bool key_ready() const { return !keys_.empty(); }
     int pop_key();
+    // Mouse events read, oldest first, on the screen's cells; only the
+    // latest are kept while the program does not look.
+    bool mouse_ready() const { return !mouse_.empty(); }
+    bool take_mouse(MouseEvent& e);
     void beep();
     // Gives the console back now (also done by the destructor); safe to
     // call again.
@@ -42,6 +47,7 @@ private:
     void* screen_ = nullptr;  // ours
     std::unique_ptr<Saved> saved_;
     std::deque<int> keys_;
+    std::deque<MouseEvent> mouse_;
     int cols_ = 0, rows_ = 0;  // the window's size
     int top_ = 0, left_ = 0;
     bool small_ = false;

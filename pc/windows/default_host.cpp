@@ -26,18 +26,21 @@ std::unique_ptr<Host> make_default_host() {
     if (record && *record && replay && *replay)
         fail("ZENFOLD_RECORD and ZENFOLD_REPLAY cannot both be set");
     if (replay && *replay) {
+        // Read once, whole, before the console is touched.
+        std::unique_ptr<record::Replay> r;
         try {
-            record::Replay check(replay);
+            r = std::make_unique<record::Replay>(replay);
         } catch (const std::exception& e) {
             fail(e.what());
         }
-        return record::make_playback_host(make_windows_host(), replay);
+        return record::make_playback_host(make_windows_host(), std::move(r));
     }
     if (record && *record) {
+        // Opened, its first bytes written, before the console is touched.
         std::string why;
-        auto host = record::make_recording_host(make_windows_host(), record, &why);
-        if (!host) fail(why);
-        return host;
+        auto file = record::open_recording(record, &why);
+        if (!file) fail(why);
+        return record::make_recording_host(make_windows_host(), std::move(file));
     }
     return make_windows_host();
 }

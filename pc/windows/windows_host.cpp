@@ -105,6 +105,21 @@ public:
         return console_->pop_key();
     }
 
+    bool has_mouse() override { return console_ != nullptr; }
+
+    bool mouse_event(MouseEvent& e) override { return console_ && console_->take_mouse(e); }
+
+    bool wait_key_or_mouse() override {
+        if (!console_) return true;
+        console_->read_input(0);
+        while (!console_->key_ready() && !console_->mouse_ready()) {
+            present(true);
+            std::fflush(stdout);
+            console_->read_input(1000);
+        }
+        return console_->key_ready();
+    }
+
     void console_byte(std::uint8_t byte) override {
         if (byte == 7) ring();
     }

@@ -3,13 +3,12 @@
 // fresh program however the tests are run (one by one under ctest, all in
 // one process, shuffled).
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/module_reset.h"
+#include "pc/portable/portable.h"
 #include "zenfold/pc/headless.h"
 
 // Weak, so that programs without the machine or the library (the checker's
@@ -49,22 +48,12 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     }
 };
 
-// A child a test starts and then signals must be able to die of it, even
-// when the suite itself was started with those signals ignored (as a
-// background job of a non-interactive shell is): ignored signals and the
-// blocked mask survive fork and exec.
-void child_signals_to_defaults() {
-    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2})
-        ::signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::pthread_atfork(nullptr, nullptr, child_signals_to_defaults);
+    // A child a test starts and then signals dies of it even when the
+    // suite was started with signals ignored (a background job).
+    pc::default_signals_in_forked_children();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram);
     return RUN_ALL_TESTS();

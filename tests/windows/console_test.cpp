@@ -125,6 +125,15 @@ protected:
         ASSERT_TRUE(WriteConsoleInputW(in_, r, 2, &n));
     }
 
+    void mouse(SHORT col, SHORT row, DWORD buttons) {
+        INPUT_RECORD r{};
+        r.EventType = MOUSE_EVENT;
+        r.Event.MouseEvent.dwMousePosition = COORD{col, row};
+        r.Event.MouseEvent.dwButtonState = buttons;
+        DWORD n = 0;
+        ASSERT_TRUE(WriteConsoleInputW(in_, &r, 1, &n));
+    }
+
     DWORD exit_code(DWORD wait_ms = 5000) {
         if (WaitForSingleObject(pi_.hProcess, wait_ms) != WAIT_OBJECT_0) return 0xFFFFFFFF;
         DWORD code = 0;
@@ -199,6 +208,28 @@ TEST_F(ConsoleHost, TheScreenKeysAndTheEnd) {
     EXPECT_EQ(s.attr(windows, col + 2), bar);
     EXPECT_EQ(s.attr(info, col), plain);
 
+    key(VK_ESCAPE, 0x01, 27);
+    EXPECT_EQ(exit_code(), 0u);
+    expect_console_given_back();
+}
+
+// Mouse records reach the program through the mouse driver, on the
+// screen's cells, as presses and releases.
+TEST_F(ConsoleHost, TheMouse) {
+    if (console_is_small()) GTEST_SKIP() << "a console of 80 x 25 or more";
+    start("mouse_probe.exe");
+    wait_for(L"mouse yes");
+    std::this_thread::sleep_for(300ms);
+    const Screen s = read_screen();
+    // The screen's place in the window: the probe's first row starts it.
+    const int top = s.find(L"mouse yes");
+    const int left = static_cast<int>(s.row(top).find(L"mouse yes"));
+    mouse(static_cast<SHORT>(left + 12), static_cast<SHORT>(top + 5), FROM_LEFT_1ST_BUTTON_PRESSED);
+    wait_for(L"at 96,40 buttons 1.");
+    mouse(static_cast<SHORT>(left + 79), static_cast<SHORT>(top + 24), RIGHTMOST_BUTTON_PRESSED);
+    wait_for(L"at 632,192 buttons 2.");
+    mouse(static_cast<SHORT>(left + 3), static_cast<SHORT>(top), 0);
+    wait_for(L"at 24,0 buttons 0.");
     key(VK_ESCAPE, 0x01, 27);
     EXPECT_EQ(exit_code(), 0u);
     expect_console_given_back();
