@@ -11,6 +11,7 @@
 #include "common/module_reset.h"
 #include "dos/conio_screen.h"
 #include "dos/dos_api.h"
+#include "dos/formatted.h"
 #include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 #include "zenfold/pc/text_screen.h"
@@ -154,23 +155,17 @@ int zfdos_cputs(const char* s) {
 }
 
 int zfdos_cprintf(const char* format, ...) {
-    std::va_list args, again;
+    std::va_list args;
     va_start(args, format);
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text;
+    const bool ok = zf::dos::formatted(format, args, text);
     va_end(args);
-    if (n < 0) {
-        va_end(again);
-        return n;
-    }
-    std::vector<char> text(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, again);
-    va_end(again);
+    if (!ok) return -1;
     guarded([&] {
-        for (int i = 0; i < n; ++i) zf::dos::put_char(static_cast<unsigned char>(text[i]));
+        for (const char c : text) zf::dos::put_char(static_cast<unsigned char>(c));
     });
     zf::dos::video_alias_step();
-    return n;
+    return static_cast<int>(text.size());
 }
 
 void zfdos_gotoxy(int x, int y) {

@@ -2,10 +2,11 @@
 // unbuffered, at the cursor, LF as CR LF while it is the terminal.
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
+#include <string>
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/formatted.h"
 #include "dos/video_alias.h"
 #include "zenfold/dos/stdio.h"
 #include "zenfold/pc/console.h"
@@ -30,18 +31,10 @@ void out(const char* s, int n) {
 extern "C" {
 
 int zfdos_vprintf(const char* format, va_list args) {
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(nullptr, 0, format, args);
-    if (n < 0) {
-        va_end(again);
-        return n;
-    }
-    std::vector<char> text(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, again);
-    va_end(again);
-    out(text.data(), n);
-    return n;
+    std::string text;
+    if (!zf::dos::formatted(format, args, text)) return -1;
+    out(text.data(), static_cast<int>(text.size()));
+    return static_cast<int>(text.size());
 }
 
 int zfdos_printf(const char* format, ...) {
