@@ -232,6 +232,10 @@ bool stdout_is_console() {
     return host().stdout_is_console();
 }
 
+bool stdin_is_console() {
+    return host().stdin_is_console();
+}
+
 std::string dos_host_file(const char* dos_path) {
     std::string dir;
     if (!dos_resolve(dos_path, dir) || dir.empty()) return {};

@@ -79,6 +79,9 @@ public:
     virtual void printer(std::uint8_t byte) = 0;
     // Whether the program's standard output is the terminal.
     virtual bool stdout_is_console() = 0;
+    // Whether the program's standard input is the terminal, and so reads
+    // the PC's keyboard; a host that cannot tell follows standard output.
+    virtual bool stdin_is_console() { return stdout_is_console(); }
     // A byte of redirected standard output.
     virtual void stdout_byte(std::uint8_t byte) = 0;
     // The directory drive C: stands for.

@@ -63,6 +63,8 @@ public:
         return inner_->stdout_is_console();
     }
 
+    bool stdin_is_console() override { return inner_->stdin_is_console(); }
+
     std::string drive_c() override {
         std::string d;
         if (playing() && guard([&] { d = replay_->drive(); })) return d;

@@ -167,6 +167,9 @@ public:
         return c;
     }
 
+    // Not written: a redirected input's text is not in the recording either.
+    bool stdin_is_console() override { return inner_->stdin_is_console(); }
+
     std::string drive_c() override {
         std::string d = inner_->drive_c();
         token('d', escape_path(d));

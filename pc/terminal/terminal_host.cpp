@@ -229,6 +229,7 @@ public:
     }
 
     bool stdout_is_console() override { return stdout_console_; }
+    bool stdin_is_console() override { return stdin_console_; }
 
     void stdout_byte(std::uint8_t byte) override { std::fputc(byte, stdout); }
 
@@ -264,6 +265,7 @@ private:
     bool ending_ = false;
     // Asked once: the C library's standard output is one byte a call.
     bool stdout_console_ = isatty(1) == 1;
+    bool stdin_console_ = isatty(0) == 1;
     bool stderr_tty_ = isatty(2) == 1;
     int mode_ = 3;
     std::unique_ptr<term::Terminal> term_;

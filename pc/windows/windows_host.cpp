@@ -141,6 +141,7 @@ public:
     void printer(std::uint8_t byte) override { printer_.put(byte); }
 
     bool stdout_is_console() override { return stdout_console_; }
+    bool stdin_is_console() override { return stdin_console_; }
 
     void stdout_byte(std::uint8_t byte) override { std::fputc(byte, stdout); }
 
@@ -177,6 +178,7 @@ private:
     std::chrono::system_clock::time_point real_start_;
     std::string cwd_;
     bool stdout_console_ = _isatty(1) != 0;
+    bool stdin_console_ = _isatty(0) != 0;
     term::AudioSettings audio_;
     std::unique_ptr<audio::Recorder> wav_;
     std::unique_ptr<win::WaveSpeaker> speaker_;

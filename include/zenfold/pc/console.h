@@ -32,6 +32,8 @@ bool mouse_waiting();
 void stdout_putc(int ch);
 // Whether standard output is the terminal, and so the DOS console.
 bool stdout_is_console();
+// Whether standard input is the terminal, and so reads the PC's keyboard.
+bool stdin_is_console();
 
 }  // namespace pc
 
