@@ -36,6 +36,17 @@ int printer(unsigned cmd, unsigned byte) {
     return kPrinterReady;
 }
 
+// Int 1Ah 01h.
+void set_ticks(long ticks) {
+    guarded([&] {
+        pc::Regs r;
+        r.ah = 0x01;
+        r.set_cx(static_cast<std::uint16_t>(static_cast<unsigned long>(ticks) >> 16));
+        r.set_dx(static_cast<std::uint16_t>(ticks & 0xFFFF));
+        pc::int86(0x1A, r);
+    });
+}
+
 }  // namespace
 
 extern "C" {
@@ -58,9 +69,12 @@ unsigned zfdos_bios_printer(unsigned cmd, unsigned port, unsigned byte) {
     return static_cast<unsigned>(printer(cmd, byte));
 }
 
-// The clock is the host's: setting it is ignored.
+// Setting the ticks since midnight moves the machine's clock, not the host's.
 long zfdos_biostime(int cmd, long newtime) {
-    (void)newtime;
+    if (cmd == 1) {
+        set_ticks(newtime);
+        return 0;
+    }
     if (cmd != 0) return 0;
     return guarded([] {
         pc::Regs r;
@@ -70,6 +84,7 @@ long zfdos_biostime(int cmd, long newtime) {
 }
 
 unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
+    if (cmd == _TIME_SETCLOCK && ticks) set_ticks(*ticks);
     if (cmd != _TIME_GETCLOCK || !ticks) return 0;
     return guarded([&] {
         pc::Regs r;

@@ -15,3 +15,4 @@
 #undef far
 #undef near
 #undef huge
+#undef interrupt

@@ -1,11 +1,13 @@
 // Software interrupts with the old compilers' register structures, over
 // the machine's. The machine carries one pointer argument: DS:DX for DOS
 // (DS:SI for 47h) and ES:BP for the video string call (BP by intr only),
-// from the segment registers given; int86 and intdos give none.
+// from the segment registers given; int86 and intdos give none. A vector
+// the program set calls its handler instead, with the pseudo-registers.
 #include <cstdint>
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/vectors.h"
 #include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 
@@ -22,8 +24,39 @@ void* pointer_argument(int number, const union REGS& in, const struct SREGS* s, 
     return zfdos_mk_fp(s->ds, in.x.dx);
 }
 
-int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0) {
+// A program's handler, with the registers in the pseudo-registers and
+// back; INT 21h 25h and 35h, with the segment and offset they carry.
+bool vector_call(int number, const union REGS& r, union REGS* out, struct SREGS* segs,
+                 unsigned bp) {
+    if (void* h = zf::dos::program_handler(number)) {
+        zfdos_regs = r;
+        if (segs) zfdos_sregs = *segs;
+        zf::dos::call_program_handler(h);
+        *out = zfdos_regs;
+        out->x.cflag = out->x.flags & kCarry;
+        if (segs) *segs = zfdos_sregs;
+        return true;
+    }
+    if (number != 0x21 || (r.h.ah != 0x25 && r.h.ah != 0x35)) return false;
+    union REGS o = r;
+    if (r.h.ah == 0x25) {
+        zf::dos::set_vector(r.h.al, pointer_argument(number, r, segs, bp));
+    } else {
+        unsigned seg = 0, off = 0;
+        zf::dos::get_vector(r.h.al, &seg, &off);
+        o.x.bx = static_cast<unsigned short>(off);
+        if (segs) segs->es = static_cast<unsigned short>(seg);
+    }
+    o.x.cflag = 0;
+    o.x.flags = static_cast<unsigned short>(r.x.flags & ~kCarry);
+    *out = o;
+    return true;
+}
+
+int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0,
+         bool own = false) {
     union REGS r = *in;
+    if (!own && vector_call(number, r, out, segs, bp)) return static_cast<int>(out->x.ax);
     return guarded([&] {
         zf::dos::video_alias_step();
         pc::bios_data_sync(false);
@@ -88,3 +121,7 @@ void zfdos_geninterrupt(int number) {
 }
 
 }  // extern "C"
+
+void zf::dos::own_interrupt(int number) {
+    call(number, &zfdos_regs, &zfdos_regs, &zfdos_sregs, 0, true);
+}

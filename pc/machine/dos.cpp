@@ -5,6 +5,8 @@ namespace pc {
 
 void dos_get_date(Regs& r);
 void dos_get_time(Regs& r);
+void dos_set_date(Regs& r);
+void dos_set_time(Regs& r);
 void dos_console_call(Regs& r);
 
 void dos_call(Regs& r) {
@@ -22,8 +24,10 @@ void dos_call(Regs& r) {
             }
             break;
         case 0x07:
-        case 0x08:
             r.al = static_cast<std::uint8_t>(getch());
+            break;
+        case 0x08:
+            r.al = static_cast<std::uint8_t>(dos_console_key());
             break;
         case 0x0B:
             r.al = kbhit() ? 0xFF : 0x00;
@@ -37,8 +41,20 @@ void dos_call(Regs& r) {
         case 0x2A:
             dos_get_date(r);
             break;
+        case 0x2B:
+            dos_set_date(r);
+            break;
         case 0x2C:
             dos_get_time(r);
+            break;
+        case 0x2D:
+            dos_set_time(r);
+            break;
+        case 0x25:
+            dos_set_vector(r);
+            break;
+        case 0x35:
+            dos_get_vector(r);
             break;
         case 0x44:
             // IOCTL get device information, for standard output only: a

@@ -19,7 +19,7 @@ void fail(Regs& r, int code) {
 }
 
 std::uint8_t read_echo() {
-    const auto ch = static_cast<std::uint8_t>(getch());
+    const auto ch = static_cast<std::uint8_t>(dos_console_key());
     // The second byte of an extended key is not echoed by itself: the
     // program reads it with another call.
     console_out(ch);

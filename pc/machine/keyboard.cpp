@@ -53,7 +53,7 @@ std::uint16_t buffer_take() {
 // One key from the host as a keystroke, its bytes read whole.
 std::uint16_t host_keystroke() {
     Host& h = host();
-    const int first = h.read_key();
+    const int first = read_key_passing_time();
     const int second = first == 0 ? h.read_key() : 0;
     const std::uint16_t told = h.key_word();
     const std::vector<int> bytes = console_bytes(told);
@@ -122,6 +122,7 @@ void bios_keyboard(Regs& r) {
             const bool all = r.ah == 0x11;
             for (;;) {
                 if (all ? !buffer_empty() : front_compatible()) break;
+                pass_time();
                 if (!host().key_waiting()) {
                     r.zero = true;
                     return;
@@ -158,7 +159,7 @@ int getch() {
         m.pending_scan = -1;
         return s;
     }
-    if (buffer_empty()) return host().read_key();
+    if (buffer_empty()) return read_key_passing_time();
     const std::vector<int> bytes = console_bytes(buffer_take());
     if (bytes.size() == 2) m.pending_scan = bytes[1];
     return bytes[0];
@@ -167,6 +168,7 @@ int getch() {
 int kbhit() {
     ensure_host();
     if (machine().pending_scan >= 0 || !buffer_empty()) return 1;
+    pass_time();
     return host().key_waiting() ? 1 : 0;
 }
 
@@ -181,6 +183,12 @@ int shift_state() {
 bool wait_input() {
     ensure_host();
     if (machine().pending_scan >= 0 || !buffer_empty()) return true;
+    // A host without a mouse returns at once, and read_key passes the time.
+    while (handlers_waiting() && host().has_mouse()) {
+        pass_time();
+        if (host().key_waiting()) return true;
+        if (mouse_waiting()) return false;
+    }
     return host().wait_key_or_mouse();
 }
 

@@ -19,6 +19,7 @@ void fresh(Machine& m) {
     detail::fast_video.page = m.vram.data();
     dos_find_reset();
     bios_data_reset();
+    vector_table_reset();
     dos_directory_reset();
     keyboard_reset(m);
     for (int i = 0; i < Machine::kCells; ++i) {

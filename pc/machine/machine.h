@@ -37,6 +37,14 @@ struct Machine {
 
     // Clock: the date of the last BIOS tick read, for the midnight flag.
     int last_tick_ymd = -1;
+    // What setting the date or time moved the clock from the host's.
+    std::int64_t clock_offset_us = 0;
+
+    // Interrupt vectors a program set (null: the machine's own service),
+    // and the timer tick its 1Ch handler last ran for.
+    std::array<void*, 256> vectors{};
+    std::int64_t last_timer_tick = -1;
+    bool console_lead = false;  // the last console byte read was an extended key's 0
 
     // DOS.
     std::uint8_t* dta = nullptr;
@@ -115,6 +123,25 @@ bool dos_resolve(const char* path, std::string& dos_dir);
 // The host path of a directory in those terms, matching names case-blind.
 std::string dos_host_path(const std::string& dos_dir);
 void bios_data_reset();  // conventional memory zeroed
+
+// Interrupt vectors. The table at 0000:0000 shows the machine's own
+// service of vector n at F000h:FF00h+n.
+void vector_table_reset();
+void dos_set_vector(Regs& r);  // 25h: AL, the handler in `far` (null or the table's own entry)
+void dos_get_vector(Regs& r);  // 35h: the handler in `far`, null for the machine's own
+// Where program time passes (key looks and waits): the program's timer
+// handler once for each tick since it last ran, and its break handler
+// after Ctrl-Break.
+void pass_time();
+bool handlers_waiting();  // a timer or break handler is set and may be called now
+// host().read_key(), looking for keys meanwhile while a program's timer
+// or break handler is set, so that those run as it waits.
+int read_key_passing_time();
+// A console input byte for DOS functions 01h and 08h: Ctrl-C calls the
+// program's break handler (INT 23h), when it set one, and is not read.
+int dos_console_key();
+// The local date and time as the program has set it.
+DateTime clock_now();
 // Conventional memory at segment:offset (the BIOS data area synced first).
 std::uint8_t* low_memory(std::uint16_t segment, std::uint16_t offset);
 bool low_memory_address(const void* p, std::uint16_t* segment, std::uint16_t* offset);

@@ -94,6 +94,21 @@ ZFDOS_API void zfdos_getdate(struct date* d);
 ZFDOS_API void zfdos_gettime(struct time* t);
 ZFDOS_API void zfdos_dos_getdate(struct dosdate_t* d);
 ZFDOS_API void zfdos_dos_gettime(struct dostime_t* t);
+/* The machine's clock only, never the host's; a date or time that does
+ * not exist changes nothing (the _dos_ forms return EINVAL for it). */
+ZFDOS_API void zfdos_setdate(struct date* d);
+ZFDOS_API void zfdos_settime(struct time* t);
+ZFDOS_API unsigned zfdos_dos_setdate(struct dosdate_t* d);
+ZFDOS_API unsigned zfdos_dos_settime(struct dostime_t* t);
+
+/* Interrupt vectors: a handler is `void interrupt handler(void)`, called
+ * where program time passes (1Ch, 1Bh, 23h) or by the program's own
+ * interrupt calls; getvect gives the machine's own service as a handler
+ * to chain to. */
+ZFDOS_API void (*zfdos_getvect(int number))(void);
+ZFDOS_API void zfdos_setvect(int number, void (*handler)(void));
+ZFDOS_API void (*zfdos_dos_getvect(unsigned number))(void);
+ZFDOS_API void zfdos_dos_setvect(unsigned number, void (*handler)(void));
 
 ZFDOS_API unsigned zfdos_dos_findfirst(const char* path, unsigned attrib, struct find_t* block);
 ZFDOS_API unsigned zfdos_dos_findnext(struct find_t* block);
@@ -141,6 +156,14 @@ ZFDOS_END
 #endif
 #define _dos_getdate zfdos_dos_getdate
 #define _dos_gettime zfdos_dos_gettime
+#define setdate zfdos_setdate
+#define settime zfdos_settime
+#define _dos_setdate zfdos_dos_setdate
+#define _dos_settime zfdos_dos_settime
+#define getvect zfdos_getvect
+#define setvect zfdos_setvect
+#define _dos_getvect zfdos_dos_getvect
+#define _dos_setvect zfdos_dos_setvect
 #define _dos_findfirst zfdos_dos_findfirst
 #define _dos_findnext zfdos_dos_findnext
 #define _dos_getdrive zfdos_dos_getdrive

@@ -31,6 +31,12 @@
 #define __far
 #define __near
 #define __huge
+/* An interrupt handler is a plain function, called by the machine. */
+#ifndef interrupt
+#define interrupt
+#endif
+#define _interrupt
+#define __interrupt
 #define cdecl
 #define _cdecl
 #define pascal
