@@ -11,6 +11,9 @@
 #include "pc/machine/machine.h"
 
 namespace pc {
+
+void bios_time(Regs& r);
+
 namespace {
 
 constexpr std::uint32_t kBda = 0x400;
@@ -24,6 +27,8 @@ std::vector<std::uint8_t>& memory() {
 
 struct Pushed {
     std::uint8_t row = 0, col = 0, start = 0, end = 0;
+    std::uint32_t ticks = 0;
+    bool have_ticks = false;
 };
 Pushed g_pushed;
 
@@ -33,6 +38,10 @@ std::uint8_t* bda() {
 void put16(std::uint8_t* p, unsigned v) {
     p[0] = v & 0xFF;
     p[1] = (v >> 8) & 0xFF;
+}
+std::uint32_t get32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0] | p[1] << 8 | p[2] << 16) |
+           static_cast<std::uint32_t>(p[3]) << 24;
 }
 
 // The keys the host holds go into the BIOS buffer, as the keyboard's
@@ -70,6 +79,16 @@ void take_program_changes() {
         v.col = b[kCursor], v.row = b[kCursor + 1];
     if (b[kCursorType] != g_pushed.end || b[kCursorType + 1] != g_pushed.start)
         v.end = b[kCursorType], v.start = b[kCursorType + 1];
+    // A tick count the program wrote sets the time of day, as the BIOS
+    // counts on from it.
+    if (g_pushed.have_ticks && get32(b + kTicks) != g_pushed.ticks) {
+        Regs r;
+        r.ah = 0x01;
+        r.set_cx(static_cast<std::uint16_t>(get32(b + kTicks) >> 16));
+        r.set_dx(static_cast<std::uint16_t>(get32(b + kTicks) & 0xFFFF));
+        bios_time(r);
+        g_pushed.have_ticks = false;
+    }
 }
 
 void write_machine_state(bool full) {
@@ -99,6 +118,7 @@ void write_machine_state(bool full) {
     const std::uint32_t ticks = bios_ticks(&midnight);
     put16(b + kTicks, ticks & 0xFFFF);
     put16(b + kTicks + 2, ticks >> 16);
+    g_pushed.ticks = ticks, g_pushed.have_ticks = true;
     if (midnight) b[0x70] = 1;
     pull_waiting_key();
 }
