@@ -16,3 +16,4 @@
 #undef near
 #undef huge
 #undef interrupt
+#undef _interrupt

@@ -78,7 +78,7 @@ void dos_get_vector(Regs& r) {
 
 bool handlers_waiting() {
     const Machine& m = machine();
-    return detail::interrupt_gate && !g_in_handler &&
+    return detail::interrupt_gate && !g_in_handler && detail::fast_ports.interrupts &&
            (m.vectors[kTimer] || m.vectors[kBiosBreak] || m.vectors[kDosBreak]);
 }
 

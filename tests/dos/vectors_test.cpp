@@ -209,6 +209,16 @@ void interrupt reentering(void) {
     --g_depth;
 }
 
+TEST_F(Vectors, NoTickWhileInterruptsAreDisabled) {
+    disable();
+    setvect(0x1C, counting);
+    delay(500);
+    EXPECT_EQ(g_calls, 0);
+    enable();
+    delay(100);
+    EXPECT_GE(g_calls, 1) << "the ticks held off come after";
+}
+
 TEST_F(Vectors, AHandlerIsNeverCalledInsideItself) {
     g_depth = g_deepest = 0;
     setvect(0x1C, reentering);

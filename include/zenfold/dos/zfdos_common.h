@@ -35,8 +35,9 @@
 #ifndef interrupt
 #define interrupt
 #endif
+#ifndef _interrupt
 #define _interrupt
-#define __interrupt
+#endif
 #define cdecl
 #define _cdecl
 #define pascal

@@ -61,7 +61,8 @@ void bios_data_keys(bool waiting);
 std::uint8_t inp(std::uint16_t port);
 void outp(std::uint16_t port, std::uint8_t value);
 
-// The interrupt flag: markers only, one thread and no interrupt handlers.
+// The interrupt flag: one thread, so nothing is held off but the timer and
+// break handlers a program set (INT 21h 25h), not called while it is clear.
 void disable();
 void enable();
 
