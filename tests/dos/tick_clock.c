@@ -19,10 +19,10 @@ static void show(int col, const char *text)
 
 static void interrupt tick(void)
 {
-    char text[16];
+    char text[32];
     ++ticks;
-    sprintf(text, "T%05u", ticks / 18);
-    show(72, text);
+    sprintf(text, "T%05u %05u", ticks / 18, ticks);
+    show(68, text);
     old_tick();
 }
 
