@@ -101,15 +101,6 @@ void pass_time() {
     while (due-- > 0 && can_call(kTimer)) call_handler(kTimer);
 }
 
-int read_key_passing_time() {
-    Host& h = host();
-    while (handlers_waiting()) {
-        pass_time();
-        if (h.key_waiting()) break;
-    }
-    return h.read_key();
-}
-
 int dos_console_key() {
     Machine& m = machine();
     for (;;) {

@@ -53,7 +53,7 @@ std::uint16_t buffer_take() {
 // One key from the host as a keystroke, its bytes read whole.
 std::uint16_t host_keystroke() {
     Host& h = host();
-    const int first = read_key_passing_time();
+    const int first = h.read_key();
     const int second = first == 0 ? h.read_key() : 0;
     const std::uint16_t told = h.key_word();
     const std::vector<int> bytes = console_bytes(told);
@@ -77,6 +77,27 @@ bool front_compatible() {
         buffer_take();
     }
     return false;
+}
+
+// While the program has a timer or break handler set, waiting for a key
+// is looking for one as time passes, so that the handlers run; a handler
+// may itself have moved the key into the buffer (INT 16h 01h, a look at
+// the BIOS data area), where it is then read.
+void wait_passing_time() {
+    const Machine& m = machine();
+    while (handlers_waiting()) {
+        if (m.pending_scan >= 0 || !buffer_empty()) return;
+        pass_time();
+        if (m.pending_scan >= 0 || !buffer_empty()) return;
+        if (host().key_waiting()) return;
+    }
+}
+
+// A keystroke from the host into the buffer when none waits there.
+void fill_buffer() {
+    if (!buffer_empty()) return;
+    wait_passing_time();
+    if (buffer_empty()) buffer_put(host_keystroke());
 }
 
 void set_ax(Regs& r, int w) {
@@ -108,13 +129,12 @@ void bios_keyboard(Regs& r) {
     Machine& m = machine();
     switch (r.ah) {
         case 0x00:
-            do
-                if (buffer_empty()) buffer_put(host_keystroke());
+            do fill_buffer();
             while (!front_compatible());
             set_ax(r, compatible_word(buffer_take()));
             break;
         case 0x10:
-            if (buffer_empty()) buffer_put(host_keystroke());
+            fill_buffer();
             set_ax(r, buffer_take());
             break;
         case 0x01:
@@ -154,12 +174,13 @@ void bios_keyboard(Regs& r) {
 int getch() {
     Machine& m = machine();
     ensure_host();
+    wait_passing_time();
     if (m.pending_scan >= 0) {
         const int s = m.pending_scan;
         m.pending_scan = -1;
         return s;
     }
-    if (buffer_empty()) return read_key_passing_time();
+    if (buffer_empty()) return host().read_key();
     const std::vector<int> bytes = console_bytes(buffer_take());
     if (bytes.size() == 2) m.pending_scan = bytes[1];
     return bytes[0];
@@ -183,10 +204,10 @@ int shift_state() {
 bool wait_input() {
     ensure_host();
     if (machine().pending_scan >= 0 || !buffer_empty()) return true;
-    // A host without a mouse returns at once, and read_key passes the time.
+    // A host without a mouse returns at once, and getch passes the time.
     while (handlers_waiting() && host().has_mouse()) {
         pass_time();
-        if (host().key_waiting()) return true;
+        if (machine().pending_scan >= 0 || !buffer_empty() || host().key_waiting()) return true;
         if (mouse_waiting()) return false;
     }
     return host().wait_key_or_mouse();

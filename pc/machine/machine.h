@@ -134,9 +134,6 @@ void dos_get_vector(Regs& r);  // 35h: the handler in `far`, null for the machin
 // after Ctrl-Break.
 void pass_time();
 bool handlers_waiting();  // a timer or break handler is set and may be called now
-// host().read_key(), looking for keys meanwhile while a program's timer
-// or break handler is set, so that those run as it waits.
-int read_key_passing_time();
 // A console input byte for DOS functions 01h and 08h: Ctrl-C calls the
 // program's break handler (INT 23h), when it set one, and is not read.
 int dos_console_key();

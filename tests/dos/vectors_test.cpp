@@ -201,6 +201,52 @@ TEST_F(Vectors, CtrlBreakCallsTheBiosHandlerElseDossAtTheNextLook) {
     EXPECT_EQ(after, before);
 }
 
+// A handler that looks at the keyboard or the data area moves a waiting
+// key into the BIOS buffer, from where the program's wait takes it.
+void interrupt looks_at_keys(void) {
+    ++g_calls;
+    bioskey(1);
+}
+void interrupt reads_the_ticks(void) {
+    ++g_calls;
+    (void)peek(0x40, 0x6C);
+}
+
+TEST_F(Vectors, KeysAHandlerLookedAtReachTheWaitInOrder) {
+    struct Case {
+        const char* what;
+        void (*handler)(void);
+        int (*read)();
+    };
+    const Case cases[] = {
+        {"bioskey(1) in the handler, getch waits", looks_at_keys, [] { return getch(); }},
+        {"bioskey(1) in the handler, bioskey(0) waits", looks_at_keys,
+         [] { return bioskey(0) & 0xFF; }},
+        {"40:6Ch read in the handler, getch waits", reads_the_ticks, [] { return getch(); }},
+        {"40:6Ch read in the handler, DOS 07h waits", reads_the_ticks,
+         [] {
+             union REGS r;
+             r.h.ah = 0x07;
+             intdos(&r, &r);
+             return static_cast<int>(r.h.al);
+         }},
+    };
+    for (const Case& c : cases) {
+        pc::headless().reset();
+        g_calls = 0;
+        setvect(0x1C, c.handler);
+        pc::headless().wait(500);
+        pc::headless().key('a');
+        pc::headless().wait(500);
+        pc::headless().key('b');
+        EXPECT_EQ(c.read(), 'a') << c.what;
+        EXPECT_LT(pc::headless().now_ms(), 800) << c.what << ": read as it came";
+        EXPECT_EQ(c.read(), 'b') << c.what;
+        EXPECT_GE(g_calls, 17) << c.what;
+        setvect(0x1C, nullptr);
+    }
+}
+
 int g_depth = 0, g_deepest = 0;
 void interrupt reentering(void) {
     ++g_calls;
