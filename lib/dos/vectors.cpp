@@ -32,6 +32,7 @@ using SignalAction = void (*)(int);
 constexpr unsigned kRomSegment = 0xF000, kRomOffset = 0xFF00;
 constexpr int kBiosBreak = 0x1B, kDosBreak = 0x23;
 
+int (*g_ctrlbrk)(void) = nullptr;
 bool g_gone = false;
 bool g_exit_set = false;
 bool g_catching = false;
@@ -99,7 +100,23 @@ pc::Regs vector_call(std::uint8_t function, int number, void* handler) {
     return r;
 }
 
+// The break handler ctrlbrk sets: the program's function says whether to
+// go on.
+void ctrlbrk_handler(void) {
+    if (g_ctrlbrk && g_ctrlbrk() == 0) own_service(kDosBreak);
+}
+
+int break_flag(std::uint8_t al, std::uint8_t dl) {
+    return guarded([&] {
+        pc::Regs r;
+        r.ah = 0x33, r.al = al, r.dl = dl;
+        pc::int86(0x21, r);
+        return static_cast<int>(r.dl);
+    });
+}
+
 const internal::ModuleReset vectors_reset([] {
+    g_ctrlbrk = nullptr;
     stop_catching();
     g_gone = false;
     pc::detail::break_pressed = 0;
@@ -184,6 +201,24 @@ void (*zfdos_dos_getvect(unsigned number))(void) {
 
 void zfdos_dos_setvect(unsigned number, void (*handler)(void)) {
     zfdos_setvect(static_cast<int>(number & 0xFF), handler);
+}
+
+void zfdos_chain_intr(void (*handler)(void)) {
+    if (handler) handler();
+}
+
+void zfdos_ctrlbrk(int (*handler)(void)) {
+    zf::dos::g_ctrlbrk = handler;
+    zfdos_setvect(zf::dos::kDosBreak, handler ? zf::dos::ctrlbrk_handler : nullptr);
+}
+
+int zfdos_getcbrk(void) {
+    return zf::dos::break_flag(0x00, 0);
+}
+
+int zfdos_setcbrk(int value) {
+    zf::dos::break_flag(0x01, value ? 1 : 0);
+    return value ? 1 : 0;
 }
 
 }  // extern "C"

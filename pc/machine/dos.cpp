@@ -56,6 +56,9 @@ void dos_call(Regs& r) {
         case 0x35:
             dos_get_vector(r);
             break;
+        case 0x33:
+            dos_break_flag(r);
+            break;
         case 0x44:
             // IOCTL get device information, for standard output only: a
             // console device (80D3h) or a file on C: (0002h).

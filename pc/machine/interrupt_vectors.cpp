@@ -82,6 +82,16 @@ bool handlers_waiting() {
            (m.vectors[kTimer] || m.vectors[kBiosBreak] || m.vectors[kDosBreak]);
 }
 
+void dos_break_flag(Regs& r) {
+    if (r.al == 0x00) {
+        r.dl = machine().break_check ? 1 : 0;
+    } else if (r.al == 0x01) {
+        machine().break_check = r.dl != 0;
+    } else {
+        r.al = 0xFF;
+    }
+}
+
 void pass_time() {
     if (!handlers_waiting()) return;
     Machine& m = machine();

@@ -45,6 +45,7 @@ struct Machine {
     std::array<void*, 256> vectors{};
     std::int64_t last_timer_tick = -1;
     bool console_lead = false;  // the last console byte read was an extended key's 0
+    bool break_check = false;   // DOS's BREAK setting (21h 33h)
 
     // DOS.
     std::uint8_t* dta = nullptr;
@@ -129,6 +130,7 @@ void bios_data_reset();  // conventional memory zeroed
 void vector_table_reset();
 void dos_set_vector(Regs& r);  // 25h: AL, the handler in `far` (null or the table's own entry)
 void dos_get_vector(Regs& r);  // 35h: the handler in `far`, null for the machine's own
+void dos_break_flag(Regs& r);  // 33h 00h and 01h: DOS's BREAK setting in DL
 // Where program time passes (key looks and waits): the program's timer
 // handler once for each tick since it last ran, and its break handler
 // after Ctrl-Break.

@@ -247,6 +247,57 @@ TEST_F(Vectors, KeysAHandlerLookedAtReachTheWaitInOrder) {
     }
 }
 
+int go_on(void) {
+    ++g_calls;
+    return 1;
+}
+int stop(void) {
+    return 0;
+}
+void interrupt chaining(void) {
+    ++g_other_calls;
+    _chain_intr(counting);
+}
+
+TEST_F(Vectors, CtrlbrkChainIntrAndTheBreakSetting) {
+    void interrupt (*dos_own)(void) = getvect(0x23);
+    ctrlbrk(go_on);
+    pc::headless().keystroke(0x2E03);
+    pc::headless().key('z');
+    union REGS r;
+    r.h.ah = 0x08;
+    intdos(&r, &r);
+    EXPECT_EQ(r.h.al, 'z') << "went on past Ctrl-C";
+    EXPECT_EQ(g_calls, 1);
+    ctrlbrk(nullptr);
+    EXPECT_EQ(getvect(0x23), dos_own) << "DOS's own again";
+
+    setvect(0x60, chaining);
+    geninterrupt(0x60);
+    EXPECT_EQ(g_other_calls, 1);
+    EXPECT_EQ(g_calls, 2) << "chained";
+
+    EXPECT_EQ(getcbrk(), 0);
+    EXPECT_EQ(setcbrk(1), 1);
+    EXPECT_EQ(getcbrk(), 1);
+    setcbrk(0);
+}
+
+TEST(VectorsDeathTest, CtrlbrkReturningZeroEndsTheProgramAsCtrlCDoes) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            pc::headless().reset();
+            ctrlbrk(stop);
+            pc::headless().keystroke(0x2E03);
+            union REGS r;
+            r.h.ah = 0x01;
+            intdos(&r, &r);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGINT), "");
+}
+
 int g_depth = 0, g_deepest = 0;
 void interrupt reentering(void) {
     ++g_calls;

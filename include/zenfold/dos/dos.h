@@ -109,6 +109,14 @@ ZFDOS_API void (*zfdos_getvect(int number))(void);
 ZFDOS_API void zfdos_setvect(int number, void (*handler)(void));
 ZFDOS_API void (*zfdos_dos_getvect(unsigned number))(void);
 ZFDOS_API void zfdos_dos_setvect(unsigned number, void (*handler)(void));
+/* Calls the handler a handler replaced, as its last step. */
+ZFDOS_API void zfdos_chain_intr(void (*handler)(void));
+/* Ctrl-C and Ctrl-Break call `handler`, which returns 0 to end the program
+ * or another value to go on; null puts DOS's own back. */
+ZFDOS_API void zfdos_ctrlbrk(int (*handler)(void));
+/* DOS's BREAK setting (INT 21h 33h): 1 on, 0 off. */
+ZFDOS_API int zfdos_getcbrk(void);
+ZFDOS_API int zfdos_setcbrk(int value);
 
 ZFDOS_API unsigned zfdos_dos_findfirst(const char* path, unsigned attrib, struct find_t* block);
 ZFDOS_API unsigned zfdos_dos_findnext(struct find_t* block);
@@ -164,6 +172,10 @@ ZFDOS_END
 #define setvect zfdos_setvect
 #define _dos_getvect zfdos_dos_getvect
 #define _dos_setvect zfdos_dos_setvect
+#define _chain_intr zfdos_chain_intr
+#define ctrlbrk zfdos_ctrlbrk
+#define getcbrk zfdos_getcbrk
+#define setcbrk zfdos_setcbrk
 #define _dos_findfirst zfdos_dos_findfirst
 #define _dos_findnext zfdos_dos_findnext
 #define _dos_getdrive zfdos_dos_getdrive
