@@ -1,7 +1,9 @@
-// Standard output through the DOS console, for the old programs' printf:
-// unbuffered, at the cursor, LF as CR LF while it is the terminal.
+// Standard output through the DOS console, for the old programs' printf,
+// puts and the stream calls given stdout: unbuffered, at the cursor, LF as
+// CR LF while it is the terminal. Other streams are the C library's.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "capi/guard.h"
@@ -57,6 +59,42 @@ int zfdos_putchar(int ch) {
     const char c = static_cast<char>(ch);
     out(&c, 1);
     return ch & 0xFF;
+}
+
+int zfdos_vfprintf(FILE* f, const char* format, va_list args) {
+    if (f != stdout) return std::vfprintf(f, format, args);
+    return zfdos_vprintf(format, args);
+}
+
+int zfdos_fprintf(FILE* f, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = zfdos_vfprintf(f, format, args);
+    va_end(args);
+    return n;
+}
+
+int zfdos_fputs(const char* s, FILE* f) {
+    if (f != stdout) return std::fputs(s, f);
+    out(s, static_cast<int>(std::strlen(s)));
+    return 1;
+}
+
+int zfdos_fputc(int ch, FILE* f) {
+    if (f != stdout) return std::fputc(ch, f);
+    return zfdos_putchar(ch);
+}
+
+size_t zfdos_fwrite(const void* p, size_t size, size_t count, FILE* f) {
+    if (f != stdout) return std::fwrite(p, size, count, f);
+    const char* bytes = static_cast<const char*>(p);
+    for (size_t i = 0; i < count; ++i, bytes += size)
+        for (size_t done = 0; done < size;) {
+            const size_t chunk = size - done < 65536 ? size - done : 65536;
+            out(bytes + done, static_cast<int>(chunk));
+            done += chunk;
+        }
+    return count;
 }
 
 }  // extern "C"

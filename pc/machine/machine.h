@@ -108,6 +108,9 @@ void mouse_poll();                         // the host's mouse events into the d
 // The old programs' DOS and memory.
 void dos_directory_reset();  // C:\ the current directory
 void dos_call(Regs& r);
+// Ctrl-C read by DOS console input, after its ^C: INT 23h, whose handler
+// ends the program (status 130, as an interrupted program's).
+void dos_break();
 // The current directory of C: and a DOS path's directory in its terms
 // (upper case, no drive, no leading backslash); false when it leaves C:.
 std::string dos_current_directory();
