@@ -10,6 +10,7 @@
 
 #include "capi/guard.h"
 #include "common/module_reset.h"
+#include "dos/console_streams.h"
 #include "dos/dos_api.h"
 #include "dos/video_alias.h"
 #include "zenfold/dos/stdio.h"
@@ -153,6 +154,26 @@ int scan(const char* format, std::va_list args) {
 }
 
 }  // namespace
+
+namespace zf::dos {
+
+bool stdin_is_keyboard() {
+    return console(stdin);
+}
+
+int console_read(char* buffer, unsigned count) {
+    TypedText& t = typed();
+    if (t.next == t.text.size() && !type_line()) return 0;
+    unsigned n = 0;
+    while (n < count && t.next < t.text.size()) {
+        const char ch = t.text[t.next++];
+        buffer[n++] = ch;
+        if (ch == '\n') break;
+    }
+    return static_cast<int>(n);
+}
+
+}  // namespace zf::dos
 
 extern "C" {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "capi/guard.h"
+#include "dos/console_streams.h"
 #include "dos/dos_api.h"
 #include "dos/formatted.h"
 #include "dos/video_alias.h"
@@ -15,17 +16,25 @@
 
 using zf::capi::guarded;
 
-namespace {
+namespace zf::dos {
 
-void out(const char* s, int n) {
+void console_write(const char* s, std::size_t n) {
     guarded([&] {
         const bool console = pc::stdout_is_console();
-        for (int i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             if (s[i] == '\n' && console) pc::stdout_putc('\r');
             pc::stdout_putc(static_cast<unsigned char>(s[i]));
         }
     });
-    zf::dos::video_alias_step();
+    video_alias_step();
+}
+
+}  // namespace zf::dos
+
+namespace {
+
+void out(const char* s, std::size_t n) {
+    zf::dos::console_write(s, n);
 }
 
 }  // namespace
@@ -35,7 +44,7 @@ extern "C" {
 int zfdos_vprintf(const char* format, va_list args) {
     std::string text;
     if (!zf::dos::formatted(format, args, text)) return -1;
-    out(text.data(), static_cast<int>(text.size()));
+    out(text.data(), text.size());
     return static_cast<int>(text.size());
 }
 
@@ -76,7 +85,7 @@ int zfdos_fprintf(FILE* f, const char* format, ...) {
 
 int zfdos_fputs(const char* s, FILE* f) {
     if (f != stdout) return std::fputs(s, f);
-    out(s, static_cast<int>(std::strlen(s)));
+    out(s, std::strlen(s));
     return 1;
 }
 
@@ -88,12 +97,7 @@ int zfdos_fputc(int ch, FILE* f) {
 size_t zfdos_fwrite(const void* p, size_t size, size_t count, FILE* f) {
     if (f != stdout) return std::fwrite(p, size, count, f);
     const char* bytes = static_cast<const char*>(p);
-    for (size_t i = 0; i < count; ++i, bytes += size)
-        for (size_t done = 0; done < size;) {
-            const size_t chunk = size - done < 65536 ? size - done : 65536;
-            out(bytes + done, static_cast<int>(chunk));
-            done += chunk;
-        }
+    for (size_t i = 0; i < count; ++i, bytes += size) out(bytes, size);
     return count;
 }
 
