@@ -26,12 +26,14 @@ std::uint8_t read_echo() {
     return ch;
 }
 
+}  // namespace
+
 // 0Ah: the buffer holds its size, then the count typed, then the line and
 // CR. As DOS edits it: a control character echoes as ^ and its letter,
 // Tab as spaces to the next stop of eight; Backspace takes back the last
 // character and its whole echo; Esc starts the line again; Ctrl-C breaks
 // (INT 23h); the bell rings when the line is full.
-void buffered_input(std::uint8_t* b) {
+void dos_line_input(std::uint8_t* b) {
     if (!b || b[0] == 0) return;
     const int room = b[0] - 1;
     std::uint8_t width[256];  // each character's echo, for Backspace
@@ -84,6 +86,8 @@ void buffered_input(std::uint8_t* b) {
     b[1] = static_cast<std::uint8_t>(n);
     console_out('\r');
 }
+
+namespace {
 
 std::string& current_directory() {
     static std::string dir;  // without the drive and the leading backslash
@@ -182,7 +186,7 @@ void dos_console_call(Regs& r) {
             break;
         }
         case 0x0A:
-            buffered_input(static_cast<std::uint8_t*>(r.far));
+            dos_line_input(static_cast<std::uint8_t*>(r.far));
             break;
         case 0x0C: {
             while (kbhit()) getch();
@@ -248,7 +252,7 @@ void dos_console_call(Regs& r) {
             break;
         }
         default:
-            fail(r, 1);
+            dos_handle_call(r);  // and invalid function for any other
             break;
     }
 }

@@ -25,3 +25,51 @@ TEST(DosConsoleHandles, ReadTakesOneTypedLineWriteShowsAtTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+int dos_handle(int function, int handle, void* buffer, int count) {
+    union REGS r;
+    struct SREGS s;
+    s.ds = static_cast<unsigned short>(FP_SEG(buffer));
+    r.x.dx = static_cast<unsigned short>(FP_OFF(buffer));
+    r.h.ah = static_cast<unsigned char>(function);
+    r.x.bx = static_cast<unsigned short>(handle);
+    r.x.cx = static_cast<unsigned short>(count);
+    intdosx(&r, &r, &s);
+    return r.x.cflag ? -r.x.ax : r.x.ax;
+}
+
+TEST(DosConsoleHandles, Int21ReadAndWriteOnTheConsole) {
+    pc::headless().reset();
+    static char text[] = "one\r\ntwo";
+    EXPECT_EQ(dos_handle(0x40, 1, text, 8), 8);
+    EXPECT_EQ(pc::headless().screen_text(0, 0, 1, 3), "one \ntwo ");
+
+    pc::headless().text("typed\r");
+    static char in[16];
+    EXPECT_EQ(dos_handle(0x3F, 0, in, 4), 4) << "CON's line in parts";
+    EXPECT_EQ(dos_handle(0x3F, 0, in + 4, 12), 3);
+    EXPECT_EQ(std::string(in, 7), "typed\r\n");
+    EXPECT_EQ(pc::headless().row_text(1).substr(0, 9), "twotyped ");
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(2, 0));
+
+    EXPECT_EQ(dos_handle(0x40, 999, text, 3), -6) << "a handle not open";
+    EXPECT_EQ(dos_handle(0x3F, 999, in, 3), -6);
+
+    pc::headless().set_stdout_console(false);
+    EXPECT_EQ(dos_handle(0x40, 1, text, 5), 5);
+    EXPECT_EQ(pc::headless().stdout_text(), "one\r\n");
+}
+
+TEST(DosConsoleHandles, Int21EndsTheProgramWithItsCode) {
+    EXPECT_EXIT(
+        {
+            union REGS r;
+            r.x.ax = 0x4C07;
+            intdos(&r, &r);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+}  // namespace
