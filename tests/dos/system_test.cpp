@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -17,8 +18,10 @@
 #include "common/temp_dir.h"
 #include "common/tmux_session.h"
 #include "pc/machine/machine.h"
+#include "pc/record/playback_host.h"
 #include "pc/record/recording_host.h"
 #include "pc/record/recording_reader.h"
+#include "pc/record/replay.h"
 #include "zenfold/dos/conio.h"
 #include "zenfold/dos/dir.h"
 #include "zenfold/dos/stdlib.h"
@@ -74,9 +77,13 @@ TEST_P(DosSystemTmux, TheCommandHasTheTerminalThenTheScreenComesBackExactly) {
     // The keys typed now are the command's.
     session.keys("'typed for the child' Enter");
 
-    // Every cell and colour as it was, at the next look for a key.
+    // Every cell and colour as it was, at the next look for a key (the
+    // frame may be seen half written first).
     session.wait_for("Press a key to run the command.");
-    EXPECT_EQ(session.screen("-e"), before);
+    std::string back;
+    for (int tries = 0; tries < 100 && (back = session.screen("-e")) != before; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(back, before);
     session.keys("k");
     session.wait_for("status 0, then key k");
     session.keys("q");
@@ -112,7 +119,8 @@ TEST_P(DosSystemTmux, ASizeChangedMeanwhileHasTheScreenCentredAnew) {
     std::vector<std::string> after;
     for (int tries = 0; tries < 200; ++tries) {
         after = lines_of(session.screen());
-        if (after.size() == 27u && after[3].find("SHELL ESCAPE") != std::string::npos) break;
+        // The last cell is the frame's last.
+        if (after.size() == 27u && trimmed(after[25]).size() == 85u) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(after.size(), 27u) << session.screen();
@@ -195,6 +203,23 @@ TEST(DosSystemRecorded, TheReplayGivesTheRecordedStatusAndRunsNothing) {
     EXPECT_FALSE(std::filesystem::exists(made)) << "the command ran again";
     EXPECT_GE(h.now_ms(), 60) << "the time the command took passed";
     EXPECT_FALSE(h.replaying());
+}
+
+TEST(DosSystemRecorded, PlaybackOnTheTerminalAnswersThenTheInnerHostRuns) {
+    test_support::TempDir dir;
+    const std::string rec = (dir / "p.zfrec").string();
+    test_support::write_file(rec, "zfrec 1\nstart 631270800500000 3600\nstep 10000\nx512 x-1\n");
+    auto inner = std::make_unique<CommandHost>();
+    CommandHost* commands = inner.get();
+    auto host =
+        pc::record::make_playback_host(std::move(inner), std::make_unique<pc::record::Replay>(rec));
+    EXPECT_EQ(host->run_command("first"), 2 << 8);
+    errno = 0;
+    EXPECT_EQ(host->run_command("second"), -1);
+    EXPECT_EQ(errno, ENOSYS);
+    EXPECT_TRUE(commands->commands.empty()) << "a replay runs nothing";
+    EXPECT_EQ(host->run_command("third"), 3 << 8);  // the recording is over: live
+    EXPECT_EQ(commands->commands, std::vector<std::string>{"third"});
 }
 
 TEST(DosSystemRecorded, StatusesOutsideTheirRangeAreRefusedWithTheLine) {
