@@ -40,13 +40,16 @@ std::vector<std::string> lines_of(const std::string& s) {
 // host writes itself.
 class DosSystemTmux : public ::testing::TestWithParam<const char*> {
 protected:
+    // The script's shell outlives an interrupt (a trapped signal is the
+    // default again in the program).
     void SetUp() override {
         ZF_SKIP_WITHOUT_TMUX();
         const std::string program = test_support::bin_path("dos_shell_escape");
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << "no " << program;
         ASSERT_EQ(
-            session.start(std::string("echo shell-line-before\nLC_ALL=C.UTF-8 ZENFOLD_PALETTE=") +
-                          GetParam() + " " + program + "\necho \"[exit $?]\"\nsleep 600\n"),
+            session.start(
+                std::string("trap : INT\necho shell-line-before\nLC_ALL=C.UTF-8 ZENFOLD_PALETTE=") +
+                GetParam() + " " + program + "\necho \"[exit $?]\"\nsleep 600\n"),
             "");
     }
 
@@ -100,6 +103,18 @@ TEST_P(DosSystemTmux, TheCommandHasTheTerminalThenTheScreenComesBackExactly) {
         ASSERT_NE(next, std::string::npos) << t << " after " << from << "\n" << s;
         from = next + 1;
     }
+}
+
+TEST_P(DosSystemTmux, AnInterruptEndsTheCommandAndNotTheProgram) {
+    program_screen();
+    session.keys("x");
+    session.wait_for("child-says-hello");
+    session.keys("C-c");
+    session.wait_for("Press a key to run the command.");
+    session.keys("k");
+    session.wait_for("status 2, then key k");  // the command's status: ended by SIGINT
+    session.keys("q");
+    session.wait_for("[exit 0]");
 }
 
 std::string trimmed(std::string s) {
