@@ -1,10 +1,13 @@
-// Standard output through the DOS console, for the old programs' printf:
-// unbuffered, at the cursor, LF as CR LF while it is the terminal.
+// Standard output through the DOS console, for the old programs' printf,
+// puts and the stream calls given stdout: unbuffered, at the cursor, LF as
+// CR LF while it is the terminal. Other streams are the C library's.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "capi/guard.h"
+#include "dos/console_streams.h"
 #include "dos/dos_api.h"
 #include "dos/formatted.h"
 #include "dos/video_alias.h"
@@ -13,17 +16,25 @@
 
 using zf::capi::guarded;
 
-namespace {
+namespace zf::dos {
 
-void out(const char* s, int n) {
+void console_write(const char* s, std::size_t n) {
     guarded([&] {
         const bool console = pc::stdout_is_console();
-        for (int i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             if (s[i] == '\n' && console) pc::stdout_putc('\r');
             pc::stdout_putc(static_cast<unsigned char>(s[i]));
         }
     });
-    zf::dos::video_alias_step();
+    video_alias_step();
+}
+
+}  // namespace zf::dos
+
+namespace {
+
+void out(const char* s, std::size_t n) {
+    zf::dos::console_write(s, n);
 }
 
 }  // namespace
@@ -33,7 +44,7 @@ extern "C" {
 int zfdos_vprintf(const char* format, va_list args) {
     std::string text;
     if (!zf::dos::formatted(format, args, text)) return -1;
-    out(text.data(), static_cast<int>(text.size()));
+    out(text.data(), text.size());
     return static_cast<int>(text.size());
 }
 
@@ -57,6 +68,37 @@ int zfdos_putchar(int ch) {
     const char c = static_cast<char>(ch);
     out(&c, 1);
     return ch & 0xFF;
+}
+
+int zfdos_vfprintf(FILE* f, const char* format, va_list args) {
+    if (f != stdout) return std::vfprintf(f, format, args);
+    return zfdos_vprintf(format, args);
+}
+
+int zfdos_fprintf(FILE* f, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int n = zfdos_vfprintf(f, format, args);
+    va_end(args);
+    return n;
+}
+
+int zfdos_fputs(const char* s, FILE* f) {
+    if (f != stdout) return std::fputs(s, f);
+    out(s, std::strlen(s));
+    return 1;
+}
+
+int zfdos_fputc(int ch, FILE* f) {
+    if (f != stdout) return std::fputc(ch, f);
+    return zfdos_putchar(ch);
+}
+
+size_t zfdos_fwrite(const void* p, size_t size, size_t count, FILE* f) {
+    if (f != stdout) return std::fwrite(p, size, count, f);
+    const char* bytes = static_cast<const char*>(p);
+    for (size_t i = 0; i < count; ++i, bytes += size) out(bytes, size);
+    return count;
 }
 
 }  // extern "C"

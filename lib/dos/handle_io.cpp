@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "capi/guard.h"
+#include "dos/console_streams.h"
 #include "dos/dos_api.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -59,7 +61,10 @@ int zfdos_creat(const char* path, int mode) {
     return zfdos_open(path, O_WRONLY | O_CREAT | O_TRUNC, mode);
 }
 
+// Handles 0 and 1 are the console while they are the terminal, as CON.
 int zfdos_read(int handle, void* buffer, unsigned count) {
+    if (handle == 0 && zf::dos::stdin_is_keyboard())
+        return zf::dos::console_read(static_cast<char*>(buffer), count);
     if (!is_text(handle)) return static_cast<int>(::read(handle, buffer, count));
     auto* out = static_cast<char*>(buffer);
     unsigned n = 0;
@@ -87,6 +92,10 @@ int zfdos_read(int handle, void* buffer, unsigned count) {
 }
 
 int zfdos_write(int handle, const void* buffer, unsigned count) {
+    if (handle == 1 && guarded([] { return pc::stdout_is_console(); })) {
+        zf::dos::console_write(static_cast<const char*>(buffer), count);
+        return static_cast<int>(count);
+    }
     if (!is_text(handle)) return static_cast<int>(::write(handle, buffer, count));
     const auto* in = static_cast<const char*>(buffer);
     std::string disk;

@@ -47,6 +47,7 @@ public:
     // Queues a mouse event, in order with the keys.
     void push_mouse(const MouseEvent& e);
     std::uint16_t shift_state() override { return replay ? replayed_shift_state() : shift; }
+    int run_command(const char* command) override;  // headless_command.cpp
 
     // Queues a key byte, arriving `pending_wait` after the key before it;
     // `word` is the keystroke it belongs to, 0 when not told.

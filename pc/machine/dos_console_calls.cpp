@@ -26,13 +26,22 @@ std::uint8_t read_echo() {
     return ch;
 }
 
+}  // namespace
+
 // 0Ah: the buffer holds its size, then the count typed, then the line and
-// CR. Backspace takes a character back; Esc starts again; the bell rings
-// when the line is full.
-void buffered_input(std::uint8_t* b) {
+// CR. As DOS edits it: a control character echoes as ^ and its letter,
+// Tab as spaces to the next stop of eight; Backspace takes back the last
+// character and its whole echo; Esc starts the line again; Ctrl-C breaks
+// (INT 23h); the bell rings when the line is full.
+void dos_line_input(std::uint8_t* b) {
     if (!b || b[0] == 0) return;
     const int room = b[0] - 1;
+    std::uint8_t width[256];  // each character's echo, for Backspace
     int n = 0;
+    int start = video_cursor().col;
+    auto echo = [](int ch, int times) {
+        for (int i = 0; i < times; ++i) console_out(static_cast<std::uint8_t>(ch));
+    };
     for (;;) {
         const int ch = getch();
         if (ch == 0) {
@@ -40,17 +49,35 @@ void buffered_input(std::uint8_t* b) {
             continue;
         }
         if (ch == '\r') break;
-        if (ch == '\b') {
+        if (ch == 3) {
+            echo('^', 1), echo('C', 1), echo('\r', 1), echo('\n', 1);
+            dos_break();
+            n = 0;
+            start = video_cursor().col;
+        } else if (ch == '\b') {
             if (n > 0) {
-                --n;
-                console_out('\b'), console_out(' '), console_out('\b');
+                const int w = width[--n];
+                echo('\b', w), echo(' ', w), echo('\b', w);
             }
         } else if (ch == 27) {
-            console_out('\\'), console_out('\r'), console_out('\n');
+            echo('\\', 1), echo('\r', 1), echo('\n', 1);
             n = 0;
+            start = video_cursor().col;
         } else if (n < room) {
-            b[2 + n++] = static_cast<std::uint8_t>(ch);
-            console_out(static_cast<std::uint8_t>(ch));
+            b[2 + n] = static_cast<std::uint8_t>(ch);
+            if (ch == '\t') {
+                int col = start;
+                for (int i = 0; i < n; ++i) col += width[i];
+                width[n] = static_cast<std::uint8_t>(8 - col % 8);
+                echo(' ', width[n]);
+            } else if (ch < 0x20 || ch == 0x7F) {
+                width[n] = 2;
+                echo('^', 1), echo(ch == 0x7F ? '?' : ch + '@', 1);
+            } else {
+                width[n] = 1;
+                echo(ch, 1);
+            }
+            ++n;
         } else {
             console_out(7);
         }
@@ -59,6 +86,8 @@ void buffered_input(std::uint8_t* b) {
     b[1] = static_cast<std::uint8_t>(n);
     console_out('\r');
 }
+
+namespace {
 
 std::string& current_directory() {
     static std::string dir;  // without the drive and the leading backslash
@@ -157,7 +186,7 @@ void dos_console_call(Regs& r) {
             break;
         }
         case 0x0A:
-            buffered_input(static_cast<std::uint8_t*>(r.far));
+            dos_line_input(static_cast<std::uint8_t*>(r.far));
             break;
         case 0x0C: {
             while (kbhit()) getch();
@@ -223,7 +252,7 @@ void dos_console_call(Regs& r) {
             break;
         }
         default:
-            fail(r, 1);
+            dos_handle_call(r);  // and invalid function for any other
             break;
     }
 }

@@ -86,6 +86,12 @@ public:
     virtual void stdout_byte(std::uint8_t byte) = 0;
     // The directory drive C: stands for.
     virtual std::string drive_c() = 0;
+    // C's system(): runs `command` with the terminal handed to it and the
+    // screen given back after, returning the status as system() does (-1
+    // with errno set when it could not run). Null asks whether there is a
+    // command processor: nonzero when there is. A host with none: 0, and
+    // -1 with ENOSYS.
+    virtual int run_command(const char* command);
 };
 
 class Host : public TimeAndInput, public Display, public Devices {};

@@ -49,6 +49,7 @@ struct Machine {
 
     // DOS.
     std::uint8_t* dta = nullptr;
+    std::string con_line;  // a line read from CON by 3Fh and not yet taken
 
     // The BIOS data area (segment 40h): the keyboard's flags and its
     // buffer of keystrokes live there, where programs read them.
@@ -117,6 +118,11 @@ void mouse_poll();                         // the host's mouse events into the d
 // The old programs' DOS and memory.
 void dos_directory_reset();  // C:\ the current directory
 void dos_call(Regs& r);
+void dos_line_input(std::uint8_t* buffer);  // 0Ah
+void dos_handle_call(Regs& r);              // 3Fh, 40h and 4Ch
+// Ctrl-C read by DOS console input, after its ^C: INT 23h, whose handler
+// ends the program (status 130, as an interrupted program's).
+void dos_break();
 // The current directory of C: and a DOS path's directory in its terms
 // (upper case, no drive, no leading backslash); false when it leaves C:.
 std::string dos_current_directory();

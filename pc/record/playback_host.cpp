@@ -1,5 +1,6 @@
 #include "pc/record/playback_host.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "pc/record/recording_format.h"
@@ -106,6 +107,17 @@ public:
         std::uint16_t s = 0;
         if (playing() && guard([&] { s = replay_->shift_state(); })) return s;
         return inner_->shift_state();
+    }
+
+    // While playing, the recorded answer: the command is not run again.
+    int run_command(const char* command) override {
+        int status = -1;
+        if (playing() && guard([&] { status = replay_->command(now_); })) {
+            pace();
+            if (status == -1) errno = ENOSYS;
+            return status;
+        }
+        return inner_->run_command(command);
     }
 
     void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }

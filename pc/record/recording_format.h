@@ -20,6 +20,9 @@
 //   m<3|7>        video_mode; o<0|1> stdout_is_console; d<path> drive_c,
 //                 with %XX for a space, '%', '*' or a byte outside 21h-7Eh
 //   s<divisor>/<bits>  the speaker changed (checked, not answered)
+//   x<status>  x<status>+<d>  run_command (C's system()): its answer, the
+//                 command having taken d us; a replay gives the answer and
+//                 runs nothing, so that the program takes the same path
 //
 // Tokens for answers that are mostly the usual one, written only where the
 // answer differs from it (and the usual ones before it since the last token,
@@ -71,11 +74,13 @@ constexpr std::int64_t kMaxStartUs = 253'402'300'799'999'999;
 constexpr long kMaxOffsetS = 86'399;
 constexpr std::int64_t kMaxStepUs = 10'000'000;
 // k: 0 to 255; s: divisor 0 to 65535, bits 0 to 255; K and S: 0 to 65535;
-// e: x and y 0 to 65535, buttons 0 to 7, wheel -32768 to 32767.
+// e: x and y 0 to 65535, buttons 0 to 7, wheel -32768 to 32767; x: -1 to
+// 65535 (a wait status, or -1 for a command that could not run).
 constexpr std::int64_t kMaxWord = 65535;
 constexpr std::int64_t kMaxMousePixel = 65535;
 constexpr std::int64_t kMaxMouseButtons = 7;
 constexpr std::int64_t kMaxWheel = 32767;
+constexpr std::int64_t kMaxStatus = 65535;
 // A drive path (unescaped, no NUL) and a mark name (20h-7Eh without '/'
 // or '\', so that it can name a file).
 constexpr std::size_t kMaxPathBytes = 4096;

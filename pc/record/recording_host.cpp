@@ -219,6 +219,16 @@ public:
         return s;
     }
 
+    // The answer, so that a replay takes the path this run took; the time
+    // the command took is the program's too.
+    int run_command(const char* command) override {
+        const int status = inner_->run_command(command);
+        const int err = errno;
+        token('x', std::to_string(status) + advance(kQuietUs));
+        errno = err;
+        return status;
+    }
+
     void console_byte(std::uint8_t byte) override { inner_->console_byte(byte); }
     void printer(std::uint8_t byte) override { inner_->printer(byte); }
     void stdout_byte(std::uint8_t byte) override { inner_->stdout_byte(byte); }

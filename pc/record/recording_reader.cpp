@@ -233,7 +233,8 @@ private:
             case 'w':
             case 'W':
             case 'k':
-            case 'i': {
+            case 'i':
+            case 'x': {
                 if (const auto plus = rest.find('+'); plus != std::string_view::npos) {
                     if (!decimal(rest.substr(plus + 1), 0, kMaxProgramUs, t.advance))
                         bad("bad time in", w, "+0 to +" + std::to_string(kMaxProgramUs));
@@ -241,10 +242,12 @@ private:
                 }
                 if (t.call == 'k'   ? !decimal(rest, 0, 255, v)
                     : t.call == 'i' ? !decimal(rest, 0, 1, v)
+                    : t.call == 'x' ? !decimal(rest, -1, kMaxStatus, v)
                                     : !rest.empty())
                     bad("bad token", w,
                         t.call == 'k'   ? "a byte 0 to 255"
                         : t.call == 'i' ? "0 or 1"
+                        : t.call == 'x' ? "a status -1 to " + std::to_string(kMaxStatus)
                                         : "");
                 break;
             }

@@ -16,7 +16,8 @@ struct Token {
     std::int32_t count = 1;
     // k: the byte; m: the mode; o: 0 or 1; z: the offset; d: an index
     // into Recording::texts; s: divisor * 256 + bits; e: an index into
-    // Recording::mice, or -1 for none; M, i: 0 or 1; K, S: the word.
+    // Recording::mice, or -1 for none; M, i: 0 or 1; K, S: the word; x:
+    // the status.
     std::int32_t value = 0;
     char call = 0;
 };

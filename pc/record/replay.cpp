@@ -29,6 +29,8 @@ const char* call_name(char call) {
             return "drive C: (drive_c)";
         case 's':
             return "a speaker change (speaker_event)";
+        case 'x':
+            return "a command (run_command)";
         case 'M':
             return "whether there is a mouse (has_mouse)";
         case 'e':
@@ -165,6 +167,12 @@ void Replay::speaker(const audio::SpeakerEvent& e) {
                     " where the recording has " + std::to_string(t->value / 256) + "/" +
                     std::to_string(t->value % 256) + ")");
     take('s');
+}
+
+int Replay::command(std::int64_t& t) {
+    const Token& k = take('x');
+    if (k.advance > 0) t = add_held(t, k.advance);
+    return k.value;
 }
 
 const Token* Replay::optional(char call) {

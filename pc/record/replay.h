@@ -35,6 +35,8 @@ public:
     bool console();
     std::string drive();
     void speaker(const audio::SpeakerEvent& e);
+    // What run_command answered; nothing is run again.
+    int command(std::int64_t& t);
     // Calls the recording holds only where the answer was not the usual
     // one: these give the usual answer otherwise.
     bool has_mouse();

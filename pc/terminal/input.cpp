@@ -50,6 +50,8 @@ bool named_here(int code) {
 // their own, so Ctrl-C stays the interrupt), and the kitty protocol's query.
 // The mouse: presses, releases, motion with a button down, in SGR's form.
 constexpr char kModesOn[] = "\x1b[>4;1m\x1b[?u\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+// The same without the query, once the terminal has answered it or not.
+constexpr char kModesBack[] = "\x1b[>4;1m\x1b[?1000h\x1b[?1002h\x1b[?1006h";
 constexpr char kModifyOtherKeysOff[] = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[>4m";
 // The kitty protocol's flags: the keys told apart, their releases (for the
 // shift state), the shifted key, and every key as a sequence.
@@ -70,6 +72,10 @@ void Terminal::Impl::start_key_modes() {
     for (int code = KEY_MIN; code < KEY_MAX + 2000; ++code)
         if (!named_here(code)) keyok(code, FALSE);
     send(kModesOn);
+}
+
+void Terminal::Impl::resume_key_modes() {
+    send(std::string(kModesBack) + (kitty ? kKittyOn : ""));
 }
 
 std::string Terminal::Impl::key_modes_off() const {

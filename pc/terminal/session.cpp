@@ -2,6 +2,7 @@
 // what undoes it kept ready for the signal handlers.
 #include "pc/terminal/session.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,8 +60,9 @@ std::unique_ptr<Terminal> Terminal::open(const Options& opt, std::string* error)
     const termios* modes = have_modes ? &shell : nullptr;
 
     auto impl = std::make_unique<Impl>();
-    impl->out_fd = dup(opt.out_fd);
-    const int in_fd = dup(opt.in_fd);
+    // Not handed on to a command the program runs (system()).
+    impl->out_fd = fcntl(opt.out_fd, F_DUPFD_CLOEXEC, 0);
+    const int in_fd = fcntl(opt.in_fd, F_DUPFD_CLOEXEC, 0);
     impl->out = impl->out_fd >= 0 ? fdopen(impl->out_fd, "w") : nullptr;
     impl->in = in_fd >= 0 ? fdopen(in_fd, "r") : nullptr;
     const auto give_up = [&](std::string why) {

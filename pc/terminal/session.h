@@ -45,9 +45,10 @@ struct Terminal::Impl : EventSource {
     int cursor_shape = -1;
     int cursor_row = -1, cursor_col = -1;
 
-    bool small = false;     // the size notice is showing
-    bool hung_up = false;   // the terminal has gone: its input hung up or failed
-    int top = 0, left = 0;  // where the screen's first cell is: centred
+    bool small = false;      // the size notice is showing
+    bool hung_up = false;    // the terminal has gone: its input hung up or failed
+    bool suspended = false;  // handed to a command (suspend())
+    int top = 0, left = 0;   // where the screen's first cell is: centred
     // Centres the screen in the terminal's size; true when it moved.
     bool place();
     KeyDecoder decoder;
@@ -59,6 +60,8 @@ struct Terminal::Impl : EventSource {
     // decoder, modifyOtherKeys on and the kitty protocol asked for; what
     // turns them off again.
     void start_key_modes();
+    // The same again after a suspend(): the kitty protocol as it was.
+    void resume_key_modes();
     std::string key_modes_off() const;
     void send(const std::string& bytes);
 

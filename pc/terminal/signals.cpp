@@ -110,6 +110,10 @@ void disarm_restore() {
     g_restore.armed = 0;
 }
 
+void rearm_restore() {
+    if (g_restore.fd >= 0) g_restore.armed = 1;
+}
+
 void prepend_restore(std::string_view bytes) {
     const sig_atomic_t was = g_restore.armed;
     g_restore.armed = 0;

@@ -12,6 +12,9 @@ namespace pc::term {
 // known) and the bytes that leave the session.
 void arm_restore(int fd, const termios* modes, std::string_view bytes);
 void disarm_restore();
+// Arms again what disarm_restore() left (the terminal handed to a command
+// and taken back).
+void rearm_restore();
 // Bytes that undo a mode set after arming (the keyboard's), put before the
 // ones armed.
 void prepend_restore(std::string_view bytes);

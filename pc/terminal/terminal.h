@@ -93,6 +93,13 @@ public:
     // waiting; the program's next drawing there covers it.
     void note(const std::string& line);
 
+    // Gives the terminal back to the shell's modes, as it was before the
+    // session (its normal screen, cooked input, the cursor shown), for a
+    // command the program runs. resume() takes it again: the next
+    // present() draws the whole screen, at the size the terminal has then.
+    void suspend();
+    void resume();
+
     // Ends the session now (also done by the destructor). With `left`, the
     // rows of that picture which show anything are then written to the
     // terminal's normal screen, in their colours.

@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -234,6 +235,26 @@ public:
     void stdout_byte(std::uint8_t byte) override { std::fputc(byte, stdout); }
 
     std::string drive_c() override { return cwd_; }
+
+    // The C library's system(): /bin/sh -c, with SIGINT and SIGQUIT ignored
+    // here and SIGCHLD held while the command runs, as C's callers expect.
+    // What the program wrote to standard output and error meanwhile is shown
+    // first, so that the command's lines come after it and fds 1 and 2 are
+    // the terminal's again; the keys typed meanwhile are the command's.
+    int run_command(const char* command) override {
+        if (!command || !term_) return std::system(command);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        term_->suspend();
+        captured_.finish();
+        const int status = std::system(command);
+        const int err = errno;
+        captured_.start(stdout_console_, stderr_tty_);
+        term_->resume();
+        present(true);
+        errno = err;
+        return status;
+    }
 
 private:
     void present(bool force) {

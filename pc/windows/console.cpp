@@ -38,6 +38,12 @@ HANDLE open_device(const wchar_t* name) {
 
 }  // namespace
 
+// Key records, window sizes; no line editing, no echo, no quick-edit
+// selection. Ctrl-C stays the console's, so that it ends the program.
+// Extended flags without quick edit: the mouse is the program's.
+constexpr DWORD kInputMode =
+    ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS;
+
 struct Console::Saved {
     DWORD in_mode = 0;
     bool have_in_mode = false;
@@ -72,11 +78,7 @@ std::unique_ptr<Console> Console::open(std::string* error) {
         *error = "the console cannot give the program a screen of its own";
         return nullptr;
     }
-    // Key records, window sizes; no line editing, no echo, no quick-edit
-    // selection. Ctrl-C stays the console's, so that it ends the program.
-    // Extended flags without quick edit: the mouse is the program's.
-    SetConsoleMode(c->in_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
-                               ENABLE_EXTENDED_FLAGS);
+    SetConsoleMode(c->in_, kInputMode);
     SetConsoleMode(c->screen_, ENABLE_PROCESSED_OUTPUT);
     // The PC's palette where the console lets it be set.
     CONSOLE_SCREEN_BUFFER_INFOEX ours{};
@@ -94,6 +96,19 @@ std::unique_ptr<Console> Console::open(std::string* error) {
 
 Console::~Console() {
     close();
+}
+
+void Console::suspend() {
+    if (!saved_ || !screen_) return;
+    SetConsoleActiveScreenBuffer(out_);
+    if (saved_->have_in_mode) SetConsoleMode(in_, saved_->in_mode);
+}
+
+void Console::resume() {
+    if (!saved_ || !screen_) return;
+    SetConsoleMode(in_, kInputMode);
+    SetConsoleActiveScreenBuffer(screen_);
+    on_resize();
 }
 
 void Console::close() {

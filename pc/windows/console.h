@@ -33,6 +33,11 @@ public:
     bool mouse_ready() const { return !mouse_.empty(); }
     bool take_mouse(MouseEvent& e);
     void beep();
+    // Gives the user's screen buffer and input mode back for a command the
+    // program runs; resume() takes them again and draws the whole screen
+    // at the window's size then.
+    void suspend();
+    void resume();
     // Gives the console back now (also done by the destructor); safe to
     // call again.
     void close();

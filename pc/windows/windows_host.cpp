@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@ constexpr std::int64_t kBellGapUs = 250'000;
 
 class WindowsHost;
 WindowsHost* volatile g_live = nullptr;
+volatile bool g_in_command = false;  // a command run by system() has the console
 
 class WindowsHost final : public Host {
 public:
@@ -147,6 +149,22 @@ public:
 
     std::string drive_c() override { return cwd_; }
 
+    // The C library's system() (the command processor), in the user's own
+    // screen buffer; Ctrl-C meanwhile is the command's, not the program's.
+    int run_command(const char* command) override {
+        if (!command || !console_) return std::system(command);
+        std::fflush(stdout);
+        console_->suspend();
+        g_in_command = true;
+        const int status = std::system(command);
+        const int err = errno;
+        g_in_command = false;
+        console_->resume();
+        present(true);
+        errno = err;
+        return status;
+    }
+
 private:
     void present(bool force) {
         const ScreenPicture p = screen_picture();
@@ -166,7 +184,8 @@ private:
 
     // Ctrl-C, Ctrl-Break and closing the window end the program as an
     // interrupt ends it on a terminal: the console given back first.
-    static BOOL WINAPI on_ctrl(DWORD) {
+    static BOOL WINAPI on_ctrl(DWORD type) {
+        if (g_in_command && (type == CTRL_C_EVENT || type == CTRL_BREAK_EVENT)) return TRUE;
         if (WindowsHost* h = g_live) {
             g_live = nullptr;
             h->shutdown();

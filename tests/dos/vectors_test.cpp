@@ -325,7 +325,7 @@ TEST_F(Vectors, AHandlerIsNeverCalledInsideItself) {
 }
 
 void interrupt says_called(void) {
-    std::fputs("called after the end\n", stderr);
+    fputs("called after the end\n", stderr);
 }
 
 TEST(VectorsDeathTest, AHandlerLeftSetIsNotCalledOnceTheProgramEnds) {

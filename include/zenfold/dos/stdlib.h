@@ -1,6 +1,7 @@
 /* The system's <stdlib.h> and the old compiler's extras: number-to-text
- * conversions, 32-bit rotations, random(n) and randomize(). In C, also
- * its max and min macros. */
+ * conversions, 32-bit rotations, random(n) and randomize(), and system()
+ * giving the command the real terminal and the screen back after. In C,
+ * also its max and min macros. */
 #if defined(__GNUC__)
 #pragma GCC system_header
 #endif
@@ -19,6 +20,7 @@ ZFDOS_API unsigned zfdos_rotl(unsigned value, int count);
 ZFDOS_API unsigned zfdos_rotr(unsigned value, int count);
 ZFDOS_API int zfdos_random(int num);
 ZFDOS_API void zfdos_randomize(void);
+ZFDOS_API int zfdos_system(const char* command);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -31,6 +33,7 @@ ZFDOS_END
 #define _rotr zfdos_rotr
 #define random zfdos_random
 #define randomize zfdos_randomize
+#define system zfdos_system
 #endif
 #if !defined(__cplusplus)
 #ifndef max

@@ -35,6 +35,11 @@ bool stdout_is_console();
 // Whether standard input is the terminal, and so reads the PC's keyboard.
 bool stdin_is_console();
 
+// C's system() for the program: the command runs on the real terminal and
+// the screen comes back as it was. Null: nonzero when there is a command
+// processor. The status as system() gives it, -1 with errno set.
+int run_command(const char* command);
+
 }  // namespace pc
 
 #pragma GCC visibility pop
