@@ -130,6 +130,12 @@ unsigned video_mode() {
     int86(0x10, &r, &r);
     return r.h.al;
 }
+unsigned video_page() {
+    union REGS r;
+    r.h.ah = 0x0F;
+    int86(0x10, &r, &r);
+    return r.h.bh;
+}
 union REGS cursor_regs() {
     union REGS r;
     r.h.ah = 0x03, r.h.bh = 0;
@@ -160,6 +166,7 @@ TEST(DosBiosData, VideoStateAfterEveryKindOfCall) {
     };
     const Row rows[] = {
         {"INT 10h 00h mode 2", [] { video(0x0002); }, 0x49, 2, video_mode},
+        {"INT 10h 05h page 0", [] { video(0x0500); }, 0x62, 0, video_page},
         {"mode 7 refused by the colour adapter", [] { video(0x0007); }, 0x49, 3, video_mode},
         {"mode set homes the cursor",
          [] {
@@ -211,7 +218,8 @@ TEST(DosBiosData, VideoStateAfterEveryKindOfCall) {
     for (const Row& r : rows) {
         pc::headless().reset();
         r.call();
-        const unsigned held = r.offset == 0x49 ? bda_byte(r.offset) : bda_word(r.offset);
+        const bool byte = r.offset == 0x49 || r.offset == 0x62;
+        const unsigned held = byte ? bda_byte(r.offset) : bda_word(r.offset);
         if (r.want != 0xFFFF) {
             EXPECT_EQ(held, r.want) << r.what;
         }
