@@ -1,6 +1,6 @@
 /* A clock kept by the timer tick's handler while the program waits in
- * getch, written straight into video memory, and Ctrl-C caught by a
- * break handler instead of ending the program. */
+ * getch, written straight into video memory, Ctrl-C caught by a break
+ * handler instead of ending the program, and the time of day set. */
 #include <conio.h>
 #include <dos.h>
 #include <stdio.h>
@@ -36,8 +36,11 @@ static void interrupt on_break(void)
 
 int main(void)
 {
+    struct time noon = {0, 12, 0, 0}; /* minute, hour, hundredths, second */
+    struct time t;
     int key;
 
+    settime(&noon);
     clrscr();
     old_tick = getvect(0x1C);
     old_break = getvect(0x23);
@@ -51,8 +54,10 @@ int main(void)
     }
     setvect(0x1C, old_tick);
     setvect(0x23, old_break);
+    gettime(&t);
     gotoxy(1, 7);
-    cprintf("breaks %d", breaks);
+    cprintf("breaks %d at %02d:%02d:%02d.%02d", breaks, t.ti_hour, t.ti_min, t.ti_sec,
+            t.ti_hund);
     getch();
     return 0;
 }

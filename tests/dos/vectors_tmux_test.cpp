@@ -50,7 +50,7 @@ namespace {
 
 // The same program recorded in tmux and replayed headless: the timer
 // handler runs as often at the same program times, so the clock it kept
-// stops at the same count. (Ctrl-C on the terminal is a signal, which a
+// stops at the same count, and the time of day it set reads the same. (Ctrl-C on the terminal is a signal, which a
 // recording does not hold; the run leaves it out.)
 TEST(DosVectorsTmux, TimerHandlerReplaysAsRecorded) {
     ZF_SKIP_WITHOUT_TMUX();
@@ -63,8 +63,9 @@ TEST(DosVectorsTmux, TimerHandlerReplaysAsRecorded) {
               "");
     session.wait_for("T00002");
     session.keys("q");
-    const std::string s = session.wait_for("breaks 0");
+    const std::string s = session.wait_for("breaks 0 at 12:00:0");
     const std::string shown = clock_of(s.substr(0, s.find('\n')));
+    const std::string time_set = s.substr(s.find("breaks 0 at "), 23);
     ASSERT_EQ(shown.substr(0, 6), "T00002") << s;
     session.keys("x");
     session.wait_for("[exit 0]");
@@ -78,6 +79,7 @@ TEST(DosVectorsTmux, TimerHandlerReplaysAsRecorded) {
     }
     EXPECT_FALSE(h.replaying()) << "the program ended before the recording";
     EXPECT_EQ(clock_of(h.row_text(0)), shown);
+    EXPECT_EQ(h.row_text(6).substr(0, 23), time_set) << "the time it set, to the hundredth";
 }
 
 }  // namespace
