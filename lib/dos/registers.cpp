@@ -109,6 +109,7 @@ void zfdos_intr(int number, struct REGPACK* p) {
     call(number, &r, &r, &s, p->r_bp);
     p->r_ax = r.x.ax, p->r_bx = r.x.bx, p->r_cx = r.x.cx, p->r_dx = r.x.dx;
     p->r_si = r.x.si, p->r_di = r.x.di, p->r_flags = r.x.flags;
+    p->r_es = s.es, p->r_ds = s.ds;  // ES:BX of 35h
 }
 
 void zfdos_segread(struct SREGS* segs) {

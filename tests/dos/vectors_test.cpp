@@ -141,6 +141,10 @@ TEST_F(Vectors, TheProgramsOwnInterruptCallsReachItsHandler) {
     in.x.ax = 0x2560, in.x.dx = bx, s.ds = es;
     intdosx(&in, &out, &s);
     EXPECT_EQ(getvect(0x60), plus_one);
+    struct REGPACK p = {};
+    p.r_ax = 0x3560;
+    intr(0x21, &p);
+    EXPECT_EQ(MK_FP(p.r_es, p.r_bx), reinterpret_cast<void*>(plus_one)) << "intr";
 }
 
 TEST_F(Vectors, CtrlCInDosConsoleInputCallsTheBreakHandler) {
