@@ -50,8 +50,8 @@ namespace {
 
 // The same program recorded in tmux and replayed headless: the timer
 // handler runs as often at the same program times, so the clock it kept
-// stops at the same count, and the time of day it set reads the same. (Ctrl-C on the terminal is a signal, which a
-// recording does not hold; the run leaves it out.)
+// stops at the same count, and the time of day it set reads the same. (Ctrl-C on the terminal is a
+// signal, which a recording does not hold; the run leaves it out.)
 TEST(DosVectorsTmux, TimerHandlerReplaysAsRecorded) {
     ZF_SKIP_WITHOUT_TMUX();
     test_support::TempDir dir;
