@@ -6,6 +6,7 @@
 namespace pc {
 
 void dos_break() {
+    if (dos_break_handler()) return;
     // The exit handlers give the terminal back, as for any other end.
     std::exit(130);
 }

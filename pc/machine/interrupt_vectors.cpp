@@ -111,6 +111,12 @@ void pass_time() {
     while (due-- > 0 && can_call(kTimer)) call_handler(kTimer);
 }
 
+bool dos_break_handler() {
+    if (!can_call(kDosBreak)) return false;
+    call_handler(kDosBreak);
+    return true;
+}
+
 int dos_console_key() {
     Machine& m = machine();
     for (;;) {

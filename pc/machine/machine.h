@@ -120,9 +120,12 @@ void dos_directory_reset();  // C:\ the current directory
 void dos_call(Regs& r);
 void dos_line_input(std::uint8_t* buffer);  // 0Ah
 void dos_handle_call(Regs& r);              // 3Fh, 40h and 4Ch
-// Ctrl-C read by DOS console input, after its ^C: INT 23h, whose handler
-// ends the program (status 130, as an interrupted program's).
+// Ctrl-C read by DOS line input, after its ^C: INT 23h, the program's
+// handler (and the line starts again) or DOS's, which ends the program
+// (status 130, as an interrupted program's).
 void dos_break();
+// The program's INT 23h handler, called; false when it set none.
+bool dos_break_handler();
 // The current directory of C: and a DOS path's directory in its terms
 // (upper case, no drive, no leading backslash); false when it leaves C:.
 std::string dos_current_directory();

@@ -139,6 +139,27 @@ TEST(DosConsoleInput, CtrlCEndsTheProgram) {
         ::testing::ExitedWithCode(130), "");
 }
 
+int g_breaks = 0;
+void interrupt on_break(void) {
+    ++g_breaks;
+}
+
+TEST(DosConsoleInput, CtrlCCallsTheProgramsBreakHandlerAndTheLineStartsAgain) {
+    pc::headless().reset();
+    g_breaks = 0;
+    setvect(0x23, on_break);
+    pc::headless().text(
+        "ab\x03"
+        "cd\r");
+    char line[20];
+    ASSERT_NE(gets(line), nullptr);
+    setvect(0x23, nullptr);
+    EXPECT_STREQ(line, "cd");
+    EXPECT_EQ(g_breaks, 1);
+    EXPECT_EQ(row(0), "ab^C");
+    EXPECT_EQ(row(1), "cd");
+}
+
 TEST(DosConsoleInput, RedirectedInputIsTheStream) {
     pc::headless().reset();
     pc::headless().set_stdout_console(false);
