@@ -313,7 +313,7 @@ function start() {
       return {};
     },
     onExit: ended,
-    onAbort: (what) => ended(`aborted: ${what}`),
+    onAbort: (what) => ended(what ? `aborted: ${what}` : "aborted"),
     print: (s) => console.log(s),
     printErr: (s) => console.error(s),
   });

@@ -98,3 +98,48 @@ test("Monochrome switches the display from the next frame, with no reload and no
   await page.waitForFunction(() => window.zenfold.mode() === 7, { timeout: 5000 });
   await page.close();
 });
+
+// A program that fails (a trap, or an error thrown out of it) ends as an
+// abort does, the reason on the page, whether it fails at once or after a
+// key wait unwound its stack. The failure is an import of the page's that
+// throws as a trap would: when asked the display, or on the key "!".
+const failures = [
+  { name: "at its start", call: "zf_page_wants_mono", keys: [] },
+  { name: "after a key wait", call: "zf_page_take_key", keys: ["!"], restart: true },
+];
+for (const f of failures) {
+  test(`a program that fails ${f.name} says so on the page`, async () => {
+    const page = await env.browser.newPage();
+    await page.evaluateOnNewDocument((call) => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (module, imports) {
+        const real = imports.env[call];
+        imports.env[call] = (...args) => {
+          const got = real(...args);
+          if (call !== "zf_page_take_key" || got === 33) throw new WebAssembly.RuntimeError("unreachable");
+          return got;
+        };
+        return instantiate.call(this, module, imports);
+      };
+    }, f.call);
+    await page.goto(env.base + "vidscreen.html");
+    if (f.keys.length) {
+      await waitForText(page, "Press any key to leave");
+      await page.focus("#screen");
+      await press(page, ...f.keys);
+    }
+    await page.waitForFunction(() => window.zenfold.ended, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.zenfold.status), "aborted: unreachable");
+    assert.match(await page.$eval("#status", (e) => e.textContent),
+      /^VIDSCREEN ended \(status aborted: unreachable\)\. Start it again$/);
+    if (f.restart) {
+      await page.click("#status button");
+      await page.waitForFunction(() => window.zenfold.running && !window.zenfold.ended);
+      await waitForText(page, "Press any key to leave");
+      await press(page, "x");
+      await page.waitForFunction(() => window.zenfold.ended);
+      assert.equal(await page.evaluate(() => window.zenfold.status), 0, "the next run is whole");
+    }
+    await page.close();
+  });
+}
