@@ -313,7 +313,7 @@ function start() {
       return {};
     },
     onExit: ended,
-    onAbort: (what) => ended(`aborted: ${what}`),
+    onAbort: (what) => ended(what ? `aborted: ${what}` : "aborted"),
     print: (s) => console.log(s),
     printErr: (s) => console.error(s),
   });
@@ -328,7 +328,7 @@ if (location.protocol !== "file:" && typeof WebAssembly === "object") {
         screen = new Screen(canvas, glyphs);
         start();
       },
-      () => failed("The screen's glyphs (glyphs-0.png, glyphs-1.png) are missing from this folder: copy the whole folder tools/web built.")
+      () => failed("The screen's glyphs (glyphs-0.png, glyphs-1.png, glyphs-2.png) are missing from this folder: copy the whole folder tools/web built.")
     );
   }
 }

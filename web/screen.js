@@ -6,8 +6,11 @@ import { cp437Char } from "./cp437.js";
 export const COLUMNS = 80, ROWS = 25, CELL_W = 9, CELL_H = 16;
 const WIDTH = COLUMNS * CELL_W, HEIGHT = ROWS * CELL_H;
 // The atlas (pc/browser/tools/glyph_atlas.cpp): each glyph in the middle
-// of a block of 3 x 3 cells, 26 blocks a row, 208 a picture.
-const BLOCKS_PER_ROW = 26, BLOCKS_PER_PICTURE = 208;
+// of a block of 3 x 3 cells, 26 blocks a row, 208 a picture; character c
+// drawn in an odd column in block 2c, in an even one in block 2c + 1 (the
+// renderer's shades keep to the screen's pixels, not the cell's).
+const BLOCKS_PER_ROW = 26, BLOCKS_PER_PICTURE = 208, BLOCKS = 512;
+export const GLYPH_PICTURES = Math.ceil(BLOCKS / BLOCKS_PER_PICTURE);
 
 // As 0xAABBGGRR, the byte order of canvas pixels on little-endian machines.
 const PALETTE = [
@@ -30,15 +33,16 @@ async function picture(url) {
   return { width: img.width, px: g.getImageData(0, 0, img.width, img.height).data };
 }
 
-// Each glyph as the pixels it sets, as [dx, dy] from its cell's corner: a
-// glyph may reach a pixel or two into the cells around it, as it does in
-// the renderer.
+// Each block's glyph as the pixels it sets, as [dx, dy] from its cell's
+// corner: a glyph may reach a pixel or two into the cells around it, as it
+// does in the renderer.
 export async function loadGlyphs(prefix) {
-  const pictures = await Promise.all([0, 1].map((i) => picture(`${prefix}-${i}.png`)));
+  const pictures = await Promise.all(
+    Array.from({ length: GLYPH_PICTURES }, (_, i) => picture(`${prefix}-${i}.png`)));
   const glyphs = [];
-  for (let ch = 0; ch < 256; ++ch) {
-    const { width, px } = pictures[Math.floor(ch / BLOCKS_PER_PICTURE)];
-    const b = ch % BLOCKS_PER_PICTURE;
+  for (let block = 0; block < BLOCKS; ++block) {
+    const { width, px } = pictures[Math.floor(block / BLOCKS_PER_PICTURE)];
+    const b = block % BLOCKS_PER_PICTURE;
     const x0 = (b % BLOCKS_PER_ROW) * 3 * CELL_W, y0 = Math.floor(b / BLOCKS_PER_ROW) * 3 * CELL_H;
     const set = [];
     for (let y = 0; y < 3 * CELL_H; ++y)
@@ -131,7 +135,7 @@ export class Screen {
       const o = (y0 + CELL_H - 2) * WIDTH + x0;
       p.fill(colour, o, o + CELL_W);
     }
-    const set = this.glyphs[f.cells[cell * 2]];
+    const set = this.glyphs[f.cells[cell * 2] * 2 + 1 - (col & 1)];
     for (let i = 0; i < set.length; i += 2) {
       const x = x0 + set[i], y = y0 + set[i + 1];
       if (x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT) p[y * WIDTH + x] = colour;

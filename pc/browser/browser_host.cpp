@@ -66,7 +66,18 @@ public:
     int video_mode() override { return mode_; }
 
     bool key_waiting() override {
-        if (take()) return true;
+        // A program may poll on with a key waiting that it does not read
+        // yet (an old program's delay, an animation): its screen still
+        // shows, and the page is not held up, as when none waits.
+        if (take()) {
+            const double now = web::page_now_ms();
+            if (now - last_yield_ms_ >= kFrameMs) {
+                present(false);
+                web::page_yield();
+                last_yield_ms_ = web::page_now_ms();
+            }
+            return true;
+        }
         // The first look after a key shows what the key did at once.
         present(answered_);
         answered_ = false;
@@ -160,6 +171,7 @@ private:
     bool answered_ = false;  // a key was read since the program last looked
     long sounding_ = 0;
     double last_frame_ms_ = -1e9;
+    double last_yield_ms_ = -1e9;
     double last_bell_ms_ = -1e9;
     web::PrintedPages printer_;
     bool printer_dirty_ = false;

@@ -16,6 +16,15 @@ EM_JS(void, zf_page_show, (const void* cells, const void* looks, int mode, int v
 });
 EM_JS(int, zf_page_take_key, (), { return Module.zenfold.takeKey(); });
 EM_ASYNC_JS(void, zf_page_wait_for_key, (int ms), { await Module.zenfold.waitForKey(ms); });
+// A task of its own, unlike a resolved promise, so that the page draws and
+// takes its events; unlike a timer, not held back to 4 ms.
+EM_ASYNC_JS(void, zf_page_yield, (), {
+    await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(0);
+    });
+});
 EM_JS(int, zf_page_take_mouse, (int* out), {
     const e = Module.zenfold.takeMouse();
     if (!e) return 0;
@@ -82,6 +91,10 @@ bool page_show(const ScreenPicture& p) {
 
 int page_take_key() {
     return zf_page_take_key();
+}
+
+void page_yield() {
+    zf_page_yield();
 }
 
 void page_wait_for_key(int ms) {

@@ -24,6 +24,8 @@ bool page_take_mouse(int out[4]);
 // Waits until a key (or a mouse event) is queued or `ms` pass; the page's
 // events run meanwhile.
 void page_wait_for_key(int ms);
+// Lets the page draw and run its events, keys waiting or not.
+void page_yield();
 // The console's bell (07h).
 void page_bell();
 // The speaker from now on: a frequency in centi-Hz, 0 silent.

@@ -10,6 +10,8 @@ import { serve } from "../serve.mjs";
 const here = dirname(fileURLToPath(import.meta.url));
 export const repo = join(here, "..", "..");
 export const site = process.env.ZENFOLD_SITE || join(repo, "build-web", "site");
+// Programs only the tests run (web/test/fixtures), as tools/web built them.
+export const fixtures = process.env.ZENFOLD_FIXTURES || join(repo, "build-web", "fixtures");
 
 function chromium() {
   for (const p of [process.env.CHROMIUM, "/usr/bin/chromium-headless-shell", "/usr/bin/chromium"])

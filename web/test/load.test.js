@@ -33,7 +33,8 @@ async function without(file) {
 }
 
 const missing = [
-  { file: "glyphs-0.png", says: /glyphs \(glyphs-0\.png, glyphs-1\.png\) are missing/ },
+  { file: "glyphs-0.png", says: /glyphs \(glyphs-0\.png, glyphs-1\.png, glyphs-2\.png\) are missing/ },
+  { file: "glyphs-2.png", says: /glyphs \(glyphs-0\.png, glyphs-1\.png, glyphs-2\.png\) are missing/ },
   { file: "zfkdemo.js", says: /zfkdemo\.js is missing/ },
   { file: "zfkdemo.wasm", says: /zfkdemo\.wasm is missing .*404/ },
   { file: "page.js", says: /page\.js is missing/ },

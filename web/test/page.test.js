@@ -2,11 +2,33 @@
 // shortcuts left to it, and the mute control.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { openProgram, press, screenText, startBrowser, waitForText } from "./harness.js";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fixtures, openProgram, press, screenText, site, startBrowser, waitForText } from "./harness.js";
+import { serve } from "../serve.mjs";
 
-let env;
-before(async () => (env = await startBrowser()));
-after(async () => env && (await env.close()));
+let env, dir, withFixtures;
+before(async () => {
+  env = await startBrowser();
+  // The site with the test programs beside it, each on a copy of an old
+  // program's page.
+  dir = mkdtempSync(join(tmpdir(), "zenfold-page-"));
+  cpSync(site, dir, { recursive: true });
+  const template = readFileSync(join(site, "vidscreen.html"), "utf8");
+  for (const name of ["heldkey"]) {
+    for (const ext of [".js", ".wasm"]) cpSync(join(fixtures, name + ext), join(dir, name + ext));
+    writeFileSync(join(dir, `${name}.html`),
+      template.replaceAll("vidscreen", name).replaceAll("VIDSCREEN", name.toUpperCase()));
+  }
+  const server = await serve(dir, 0);
+  withFixtures = { browser: env.browser, base: `http://127.0.0.1:${server.address().port}/`, server };
+});
+after(async () => {
+  withFixtures?.server.close();
+  if (env) await env.close();
+  if (dir) rmSync(dir, { recursive: true, force: true });
+});
 
 test("pasted text reaches the program as typed keys, a newline as Enter", async () => {
   const page = await openProgram(env, "zfkorder.html", "-- Hit a Key --");
@@ -96,5 +118,70 @@ test("Monochrome switches the display from the next frame, with no reload and no
   await page.click("#mono");
   await page.evaluate(() => window.zenfold.restart());
   await page.waitForFunction(() => window.zenfold.mode() === 7, { timeout: 5000 });
+  await page.close();
+});
+
+// A program that fails (a trap, or an error thrown out of it) ends as an
+// abort does, the reason on the page, whether it fails at once or after a
+// key wait unwound its stack. The failure is an import of the page's that
+// throws as a trap would: when asked the display, or on the key "!".
+const failures = [
+  { name: "at its start", call: "zf_page_wants_mono", keys: [] },
+  { name: "after a key wait", call: "zf_page_take_key", keys: ["!"], restart: true },
+];
+for (const f of failures) {
+  test(`a program that fails ${f.name} says so on the page`, async () => {
+    const page = await env.browser.newPage();
+    await page.evaluateOnNewDocument((call) => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (module, imports) {
+        const real = imports.env[call];
+        imports.env[call] = (...args) => {
+          const got = real(...args);
+          if (call !== "zf_page_take_key" || got === 33) throw new WebAssembly.RuntimeError("unreachable");
+          return got;
+        };
+        return instantiate.call(this, module, imports);
+      };
+    }, f.call);
+    await page.goto(env.base + "vidscreen.html");
+    if (f.keys.length) {
+      await waitForText(page, "Press any key to leave");
+      await page.focus("#screen");
+      await press(page, ...f.keys);
+    }
+    await page.waitForFunction(() => window.zenfold.ended, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.zenfold.status), "aborted: unreachable");
+    assert.match(await page.$eval("#status", (e) => e.textContent),
+      /^VIDSCREEN ended \(status aborted: unreachable\)\. Start it again$/);
+    if (f.restart) {
+      await page.click("#status button");
+      await page.waitForFunction(() => window.zenfold.running && !window.zenfold.ended);
+      await waitForText(page, "Press any key to leave");
+      await press(page, "x");
+      await page.waitForFunction(() => window.zenfold.ended);
+      assert.equal(await page.evaluate(() => window.zenfold.status), 0, "the next run is whole");
+    }
+    await page.close();
+  });
+}
+
+test("a program that draws on with a key waiting still shows its screen and leaves the page free", async () => {
+  const page = await openProgram(withFixtures, "heldkey.html", "Counting to 300:");
+  await press(page, "k");
+  await page.waitForFunction(() => window.zenfold.keyRead, { timeout: 10000 });
+  const seen = () => page.evaluate(() => ({
+    count: Number(window.zenfold.rowText(1).slice(0, 3)), read: window.zenfold.screenText().includes("Then the key"),
+  }));
+  const first = await seen();
+  assert.ok(first.count < 300 && !first.read, `the page answered only after the count: ${JSON.stringify(first)}`);
+  await page.waitForFunction((c) => Number(window.zenfold.rowText(1).slice(0, 3)) !== c ||
+    window.zenfold.screenText().includes("Then the key"), { timeout: 10000 }, first.count);
+  const later = await seen();
+  assert.ok(later.count > first.count && !later.read, `the count moved on while the key waited: ${JSON.stringify(later)}`);
+  await waitForText(page, "Then the key: k");
+  await press(page, "Enter");
+  await page.waitForFunction(() => window.zenfold.ended, { timeout: 10000 });
+  assert.equal(await page.evaluate(() => window.zenfold.status), 0);
   await page.close();
 });

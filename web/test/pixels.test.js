@@ -64,6 +64,10 @@ const cases = [
     keys: ["Enter"], then: "ESC when Done", cursor: true },
   { name: "ZFKORDER's address window, monochrome, with the cursor", path: "zfkorder.html?mono=1",
     text: "-- Hit a Key --", keys: ["Enter"], then: "ESC when Done", cursor: true },
+  // Cells an old program wrote through a far pointer, blinking ones among them.
+  { name: "VIDSCREEN's video memory screen", path: "vidscreen.html", text: "Press any key to leave", cursor: false },
+  { name: "VIDSCREEN's screen in B000h on the monochrome display", path: "vidscreen.html?mono=1",
+    text: "Press any key to leave", cursor: false },
 ];
 
 for (const k of cases) {
