@@ -2,6 +2,7 @@
 // the printer, and the tick count since midnight.
 #include "capi/guard.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -11,10 +12,14 @@ namespace {
 constexpr int kPrinterReady = 0x90;  // selected, not busy
 
 // Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
-// 02h and 12h give the shift flags.
+// 02h and 12h give the shift flags. Like every key look of these
+// routines, it shows what the program wrote through a numeric far pointer
+// and takes the cursor it set in the data area.
 int keyboard(unsigned cmd) {
     if (cmd > 0x12 || (cmd > 0x02 && cmd < 0x10)) return 0;
     return guarded([&] {
+        zf::dos::video_alias_step();
+        pc::bios_data_sync(false);
         pc::Regs r;
         r.ah = static_cast<std::uint8_t>(cmd);
         pc::int86(0x16, r);

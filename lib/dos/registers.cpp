@@ -7,6 +7,7 @@
 #include "capi/guard.h"
 #include "dos/dos_api.h"
 #include "dos/video_alias.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -27,6 +28,10 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
     return guarded([&] {
         zf::dos::video_alias_step();
         pc::bios_data_sync(false);
+        // A program that waits for a click polls the driver and nothing
+        // else: each call looks at the host, as a key look does, so that
+        // the screen shows and the terminal's mouse reports are read.
+        if (number == 0x33) pc::bios_data_keys(pc::kbhit() != 0);
         pc::Regs m;
         m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
         m.cl = r.h.cl, m.ch = r.h.ch, m.dl = r.h.dl, m.dh = r.h.dh;
