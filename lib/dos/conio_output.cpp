@@ -91,7 +91,11 @@ TextState& text_state() {
     return s;
 }
 
-const internal::ModuleReset text_reset([] { text_state() = TextState{}; });
+const internal::ModuleReset text_reset([] {
+    text_state() = TextState{};
+    zfdos_directvideo = 1;
+    zfdos_wscroll = 1;
+});
 
 void put_char(int ch) {
     const TextState& s = text_state();
@@ -99,7 +103,7 @@ void put_char(int ch) {
     auto line_feed = [&] {
         if (c.row < s.bottom - 1)
             ++c.row;
-        else
+        else if (zfdos_wscroll)
             scroll(true, s.top - 1, s.bottom - 1, 1);
     };
     switch (ch & 0xFF) {
@@ -138,6 +142,9 @@ void put_char(int ch) {
 using zf::dos::text_state;
 
 extern "C" {
+
+int zfdos_directvideo = 1;
+int zfdos_wscroll = 1;
 
 int zfdos_putch(int ch) {
     guarded([&] { zf::dos::put_char(ch); });

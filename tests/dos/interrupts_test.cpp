@@ -152,4 +152,33 @@ TEST(DosInterrupts, PortsItLacksReadFF) {
     EXPECT_EQ(pc::headless().port(0x61), 0x33);
 }
 
+// A program that waits for a click polls the driver and nothing else: its
+// calls let program time pass and show the screen, as key looks do.
+TEST(DosInterrupts, ClickWaitedForByPollingTheDriver) {
+    pc::headless().reset();
+    _AX = 0;
+    geninterrupt(0x33);
+    ASSERT_EQ(_AX, 0xFFFF);
+    pc::headless().wait(200);
+    pc::headless().press(11, 29);
+    pc::headless().wait(100);
+    pc::headless().release(11, 30);
+    const int frames = pc::headless().present_count();
+    int polls = 0;
+    do {
+        _AX = 3;
+        geninterrupt(0x33);
+    } while (!(_BX & 1) && ++polls < 5000);
+    EXPECT_LT(polls, 5000) << "the press never came";
+    EXPECT_EQ(_CX, 29 * 8);
+    EXPECT_EQ(_DX, 11 * 8);
+    EXPECT_GT(pc::headless().present_count(), frames);
+    do {
+        _AX = 3;
+        geninterrupt(0x33);
+    } while ((_BX & 1) && ++polls < 10000);
+    EXPECT_LT(polls, 10000) << "the release never came";
+    EXPECT_EQ(_CX, 30 * 8);
+}
+
 }  // namespace

@@ -181,7 +181,10 @@ TEST_F(DosPrograms, TellWhyTheyCannotStart) {
 // value at gotoxy positions by printf and cprintf; keys too.
 TEST_F(DosPrograms, ConverterByMouse) {
     start("dos_convert");
-    run({{"", {{0, "NUMBER BASE CONVERTER"}, {11, "Click the left button to begin"}}}});
+    run({{"",
+          {{0, "NUMBER BASE CONVERTER"},
+           {11, "Click the left button to begin"},
+           {24, " Digits and A-F type, Backspace takes one back, Esc leaves"}}}});
     click(30, 12);  // anywhere: a loop that polls only the driver
     run({{"",
           {{3, "        DEC    0"},

@@ -128,9 +128,15 @@ int main()
 {
     int k, b, was = 0;
 
+    directvideo = 1;
     textmode(C80);
     textattr(0x07);
     clrscr();
+    _wscroll = 0;           /* the help line fills the last row */
+    gotoxy(1, 25);
+    textattr(0x30);
+    cprintf(" %-79s", "Digits and A-F type, Backspace takes one back, Esc leaves");
+    _wscroll = 1;
     _AX = 0;
     geninterrupt(0x33);
     if (_AX == 0xFFFF)
