@@ -1,6 +1,7 @@
 // The old compilers' BIOS routines over the machine's: keys as BIOS words,
 // the printer, and the tick count since midnight.
 #include "capi/guard.h"
+#include "dos/clock_look.h"
 #include "dos/dos_api.h"
 #include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
@@ -70,7 +71,9 @@ long zfdos_biostime(int cmd, long newtime) {
     return guarded([] {
         pc::Regs r;
         pc::int86(0x1A, r);
-        return static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+        const std::uint32_t ticks = static_cast<std::uint32_t>(r.cx()) << 16 | r.dx();
+        zf::dos::clock_read(0x1A, ticks);
+        return static_cast<long>(ticks);
     });
 }
 
@@ -80,6 +83,7 @@ unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
         pc::Regs r;
         pc::int86(0x1A, r);
         *ticks = static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+        zf::dos::clock_read(0x1A, static_cast<std::uint32_t>(*ticks));
         return static_cast<unsigned>(r.al);
     });
 }

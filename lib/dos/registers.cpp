@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "capi/guard.h"
+#include "dos/clock_look.h"
 #include "dos/dos_api.h"
 #include "dos/video_alias.h"
 #include "zenfold/pc/console.h"
@@ -38,6 +39,9 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
         m.far = pointer_argument(number, r, segs, bp);
         m.zero = (r.x.flags & kZero) != 0;
         pc::int86(number, m);
+        if ((number == 0x1A && r.h.ah == 0x00) || (number == 0x21 && r.h.ah == 0x2C))
+            zf::dos::clock_read(number == 0x1A ? 0x1A : 0x2C,
+                                static_cast<std::uint32_t>(m.cx()) << 16 | m.dx());
         union REGS o = r;
         o.h.al = m.al, o.h.ah = m.ah, o.h.bl = m.bl, o.h.bh = m.bh;
         o.h.cl = m.cl, o.h.ch = m.ch, o.h.dl = m.dl, o.h.dh = m.dh;

@@ -181,4 +181,58 @@ TEST(DosInterrupts, ClickWaitedForByPollingTheDriver) {
     EXPECT_EQ(_CX, 30 * 8);
 }
 
+// A program that waits by reading the clock until it moves: each way of
+// reading it lets program time pass on the headless host, where it would
+// otherwise stand still, and shows the screen.
+TEST(DosInterrupts, WaitsThatReadTheClockEnd) {
+    struct Clock {
+        const char* what;
+        unsigned long (*read)();
+    };
+    const Clock clocks[] = {
+        {"biostime", [] { return static_cast<unsigned long>(biostime(0, 0L)); }},
+        {"_bios_timeofday",
+         [] {
+             long t = 0;
+             _bios_timeofday(_TIME_GETCLOCK, &t);
+             return static_cast<unsigned long>(t);
+         }},
+        {"int86 1Ah",
+         [] {
+             union REGS r;
+             r.h.ah = 0;
+             int86(0x1A, &r, &r);
+             return static_cast<unsigned long>(r.x.cx) << 16 | r.x.dx;
+         }},
+        {"gettime",
+         [] {
+             struct time t;
+             gettime(&t);
+             return static_cast<unsigned long>(t.ti_sec * 100 + t.ti_hund);
+         }},
+        {"_dos_gettime",
+         [] {
+             struct dostime_t t;
+             _dos_gettime(&t);
+             return static_cast<unsigned long>(t.second * 100 + t.hsecond);
+         }},
+        {"geninterrupt 21h 2Ch",
+         [] {
+             _AH = 0x2C;
+             geninterrupt(0x21);
+             return static_cast<unsigned long>(_DH * 100 + _DL);
+         }},
+    };
+    for (const Clock& c : clocks) {
+        pc::headless().reset();
+        const int frames = pc::headless().present_count();
+        const unsigned long start = c.read();
+        int reads = 0;
+        while (c.read() == start && ++reads < 100000) {
+        }
+        EXPECT_LT(reads, 100000) << c.what << ": the clock never moved";
+        EXPECT_GT(pc::headless().present_count(), frames) << c.what;
+    }
+}
+
 }  // namespace
