@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,36 @@ TEST_F(DosPrograms, FilePickerPatternAndEsc) {
     start("dos_pickfile", "'*.DAT'");
     run({{"", {{1, "Directory of C:\\ *.DAT"}, {4, "B.DAT"}, {21, "1 file, drive C:"}}, {"A.TXT"}},
          {"Escape", {{0, "[exit 2]"}}, {"B.DAT"}}});
+}
+
+// The library's windows, field input and pick lists beside the old
+// console's status line, getch and delay, with the shared names settled by
+// ZF_DOS_NAMES; the records written and read back with <io.h>.
+TEST_F(DosPrograms, PhoneListWithTheLibrary) {
+    start("dos_phones");
+    const std::string keys = " A Add  D Delete  Enter Dial  Esc Leave";
+    run({
+        {"",
+         {{2, "          ╒═════════════════════ Telephone list ═════════════════════╕"},
+          {3, "│ (no numbers yet: A adds one)"},
+          {24, keys}}},
+        {"a", {{8, "┌────────────────── New number ──────────────────┐"}, {9, "│ Name:"}}},
+        {"'Ada Byron' Enter 555-0123 Enter",
+         {{3, "│ Ada Byron                555-0123                        │"}},
+         {"New number"}},
+        {"a Bob Enter 12 Enter", {{4, "│ Bob                      12 "}}},
+        {"d", {{5, "┌ Delete ─┐"}, {6, "│Ada Byron│"}, {7, "│Bob      │"}}},
+        {"Enter", {{3, "│ Bob                      12 "}}, {"Ada Byron"}},
+        {"Enter", {{6, "│Bob│"}}},
+        {"Enter", {{24, " Connected.  Any key goes back"}}, {"Dial"}},
+        {"x", {{24, keys}}},
+        {"Escape", {{0, "1 numbers in PHONES.DAT"}, {1, "[exit 0]"}}},
+    });
+    std::ifstream in(dir + "/PHONES.DAT", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(saved.size(), 40u);
+    EXPECT_EQ(std::string(saved.c_str()), "Bob");
+    EXPECT_EQ(std::string(saved.c_str() + 24), "12");
 }
 
 }  // namespace
