@@ -236,6 +236,54 @@ TEST(DosConio, NumericFarPointerIsTheVideoMemory) {
          }},
         {"delay", [] { delay(1); }},
     };
+    // What the program wrote before a console call is on the screen the
+    // call works on: cleared, scrolled or covered with it.
+    struct Change {
+        const char* what;
+        void (*call)();
+        int x, y;  // where the cell written at row 2, column 1 is after
+        char ch;   // and what it holds
+    };
+    const Change changes[] = {
+        {"clrscr", [] { clrscr(); }, 1, 2, ' '},
+        {"textmode", [] { textmode(C80); }, 1, 2, ' '},
+        {"delline",
+         [] {
+             gotoxy(1, 1);
+             delline();
+         },
+         1, 1, 'Q'},
+        {"insline",
+         [] {
+             gotoxy(1, 1);
+             insline();
+         },
+         1, 3, 'Q'},
+        {"puttext", [] { puttext(1, 2, 1, 2, "R\x07"); }, 1, 2, 'R'},
+        {"clreol",
+         [] {
+             gotoxy(1, 2);
+             clreol();
+         },
+         1, 2, ' '},
+        {"cputs",
+         [] {
+             window(1, 2, 80, 3);
+             gotoxy(1, 2);
+             cputs("\r\n");
+             window(1, 1, 80, 25);
+         },
+         1, 2, ' '},
+    };
+    for (const Change& c : changes) {
+        pc::headless().reset();
+        video[160] = 'Q';
+        video[161] = 0x07;
+        c.call();
+        EXPECT_EQ(at(c.x, c.y).ch, c.ch) << c.what;
+        EXPECT_EQ(video[(c.y - 1) * 160 + (c.x - 1) * 2], c.ch) << c.what;
+    }
+
     char ch = 'a';
     for (const Look& l : looks) {
         pc::headless().key('k');

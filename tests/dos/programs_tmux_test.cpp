@@ -160,7 +160,7 @@ TEST_F(DosPrograms, HexViewer) {
         {"Up", {{1, "000001B0"}, {24, " Offset 432 "}}},
         {"PgUp", {{1, "00000050"}, {24, " Offset 80 "}}},
         {"Home", {{1, "00000000"}, {24, head}}},
-        {"x Escape", {{0, "[exit 0]"}}, {"HEXVIEW"}},
+        {"x Escape", {{0, "HEXVIEW 1.2  public domain"}, {1, "[exit 0]"}}, {"SAMPLE"}},
     });
 }
 

@@ -177,9 +177,10 @@ char *argv[];
     r.x.cx = 0;
     r.x.dx = 0x184F;
     int86(0x10, &r, &r);
-    r.h.ah = 2;
+    r.h.ah = 2;             /* the cursor under the sign-off */
     r.h.bh = 0;
-    r.x.dx = 0;
+    r.x.dx = 0x0100;
     int86(0x10, &r, &r);
+    at(0, 0, "HEXVIEW 1.2  public domain", 0x07);
     return 0;
 }
