@@ -65,6 +65,22 @@ TEST(DosRuntime, CaseBlindStrings) {
     EXPECT_NE(strcmpi("a", "b"), 0);
 }
 
+// The far forms reach the machine's memory through MK_FP as well.
+TEST(DosRuntime, FarStringAndMemoryForms) {
+    pc::headless().reset();
+    static const char cells[] = {'F', 0x1E, 'a', 0x1E, 'r', 0x1E};
+    _fmemcpy(MK_FP(0xB800, 160), cells, sizeof cells);
+    EXPECT_EQ(pc::headless().row_text(1).substr(0, 3), "Far");
+    EXPECT_EQ(at(1, 2).attr, 0x1E);
+    char far* buffer = static_cast<char far*>(MK_FP(0x5000, 0));
+    _fstrcpy(buffer, "old");
+    _fstrcat(buffer, " days");
+    EXPECT_EQ(_fstrlen(buffer), 8u);
+    EXPECT_EQ(_fstrcmp(buffer, "old days"), 0);
+    _fmemset(buffer, 'x', 3);
+    EXPECT_EQ(_fmemcmp(buffer, "xxx days", 8), 0);
+}
+
 class DosDrive : public ::testing::Test {
 protected:
     void SetUp() override {

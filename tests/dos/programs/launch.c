@@ -152,7 +152,7 @@ int sel;
 int ask(sel)
 int sel;
 {
-    char line[60];
+    char line[60], under[160];
     int c;
 
     sound(880);
@@ -161,12 +161,13 @@ int sel;
     while (KB_HEAD != KB_TAIL)  /* no answer before the question */
         getch();
     sprintf(line, " Start %s (%s)?  Y/N ", names[sel], programs[sel]);
+    _fmemcpy((char far *)under, screen + 20 * 160, 160);
     fill(20, 0, 80, ' ', BACK);
     say(20, 40 - strlen(line) / 2, line, ASK);
     do
         c = getkey();
     while (c != 'y' && c != 'Y' && c != 'n' && c != 'N' && c != ESC);
-    fill(20, 0, 80, 0xB0, BACK);
+    _fmemcpy(screen + 20 * 160, (char far *)under, 160);
     return c == 'y' || c == 'Y';
 }
 
