@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,12 +20,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // What one step waits for: keys sent, then texts each on its row
-// (0-based), and texts that must be gone from the screen.
+// (0-based), texts that must be gone from the screen, and the whole
+// screen as tests/dos/golden/programs/<whole>.screen holds it (written
+// afresh with ZF_UPDATE_GOLDEN=1).
 struct Step {
     std::string keys;
     std::vector<std::pair<int, std::string>> rows;
     std::vector<std::string> gone = {};
+    std::string whole = {};
 };
+
+std::string golden_path(const std::string& name) {
+    return std::string(ZENFOLD_SOURCE_DIR) + "/tests/dos/golden/programs/" + name + ".screen";
+}
 
 class DosPrograms : public ::testing::Test {
 protected:
@@ -77,7 +85,24 @@ protected:
                 EXPECT_EQ(screen.find(text), std::string::npos)
                     << "after keys " << s.keys << ": " << text << " still shows\n"
                     << screen;
+            if (!s.whole.empty()) whole_screen(s.whole);
         }
+    }
+
+    void whole_screen(const std::string& name) {
+        const std::string path = golden_path(name);
+        if (std::getenv("ZF_UPDATE_GOLDEN")) {
+            usleep(300000);
+            std::ofstream(path) << session.screen();
+            return;
+        }
+        std::ifstream in(path);
+        const std::string want((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_FALSE(want.empty()) << "no " << path;
+        std::string screen;
+        for (int tries = 0; tries < 100 && (screen = session.screen()) != want; ++tries)
+            usleep(50000);
+        EXPECT_EQ(screen, want) << name;
     }
 
     // A press and, a moment later, the release at a cell (1-based), as the
@@ -111,12 +136,17 @@ TEST_F(DosPrograms, LauncherMenu) {
           {13, "║   Exit to DOS                ║"},
           {15, "╚══════════════════════════════╝"},
           {24, status},
-          {24, "1 of 6"}}},
+          {24, "1 of 6"}},
+         {},
+         "launch-menu"},
         {"Down Down", {{24, "3 of 6"}, {0, "HARD DISK MENU"}}},
         {"Up", {{24, "2 of 6"}}},
         {"End", {{24, "6 of 6"}}},
         {"Home", {{24, "1 of 6"}}},
-        {"Down Down Enter y", {{20, "Start Communications (TERM.EXE)?  Y/N"}, {24, "3 of 6"}}},
+        {"Down Down Enter y",
+         {{20, "Start Communications (TERM.EXE)?  Y/N"}, {24, "3 of 6"}},
+         {},
+         "launch-question"},
         {"n", {{20, "░░░░░░░░░░"}}, {"Start Communications"}},
         {"Down Enter", {{20, "Start Disk Utilities (DU.EXE)?  Y/N"}}},
         {"Y", {{0, "Starting DU.EXE ..."}, {1, "[exit 4]"}}},
@@ -150,13 +180,17 @@ TEST_F(DosPrograms, HexViewer) {
           {10, "00000090  90 91 92 93 94 95 96 97  98 99 9A 9B 9C 9D 9E 9F    ÉæÆôöòûùÿÖÜ¢£¥₧ƒ"},
           {22, "00000150  50 51 52 53 54 55 56 57  58 59 5A 5B 5C 5D 5E 5F    PQRSTUVWXYZ[\\]^_"},
           {24, head},
-          {24, "PgUp PgDn Home End Esc"}}},
+          {24, "PgUp PgDn Home End Esc"}},
+         {},
+         "hexview-first"},
         {"PgDn",
          {{1, "00000160  60 61 62"}, {24, " Offset 352         of 790              Screen 2"}}},
         {"End",
          {{21, "00000300  54 68 65 20 65 6E 64 20  6F 66 20 74 68 65 20 66    The end of the f"},
           {22, "00000310  69 6C 65 2E 0D 0A                                   ile..."},
-          {24, " Offset 448 "}}},
+          {24, " Offset 448 "}},
+         {},
+         "hexview-end"},
         {"Up", {{1, "000001B0"}, {24, " Offset 432 "}}},
         {"PgUp", {{1, "00000050"}, {24, " Offset 80 "}}},
         {"Home", {{1, "00000000"}, {24, head}}},
@@ -201,7 +235,9 @@ TEST_F(DosPrograms, ConverterByMouse) {
            {4, "HEX    7f"},
            {5, "OCT    177"},
            {6, "BIN    1111111"},
-           {8, "127 bytes is 0.1 K"}}}});
+           {8, "127 bytes is 0.1 K"}},
+          {},
+          "convert-127"}});
     run({{"2 5 BSpace a", {{3, "DEC    32554"}, {4, "HEX    7f2a"}, {8, "31.7 K"}}}});
     click(15, 18);  // BS
     run({{"", {{4, "HEX    7f2"}}}});
@@ -229,7 +265,9 @@ TEST_F(DosPrograms, FilePicker) {
           {4, "           [SUB]"},
           {5, "           FILE01.TXT           1  03-05-1991 14:07"},
           {19, "           FILE15.TXT          15  03-05-1991 14:07"},
-          {21, "          22 files, drive C:"}}},
+          {21, "          22 files, drive C:"}},
+         {},
+         "pickfile-list"},
         {downs,
          {{4, "           FILE03.TXT           3"},
           {19, "           FILE18.TXT          18  03-05-1991 14:07"}},
@@ -264,7 +302,7 @@ TEST_F(DosPrograms, PhoneListWithTheLibrary) {
          {{3, "│ Ada Byron                555-0123                        │"}},
          {"New number"}},
         {"a Bob Enter 12 Enter", {{4, "│ Bob                      12 "}}},
-        {"d", {{5, "┌ Delete ─┐"}, {6, "│Ada Byron│"}, {7, "│Bob      │"}}},
+        {"d", {{5, "┌ Delete ─┐"}, {6, "│Ada Byron│"}, {7, "│Bob      │"}}, {}, "phones-delete"},
         {"Enter", {{3, "│ Bob                      12 "}}, {"Ada Byron"}},
         {"Enter", {{6, "│Bob│"}}},
         {"Enter", {{24, " Connected.  Any key goes back"}}, {"Dial"}},
