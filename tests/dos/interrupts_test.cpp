@@ -143,6 +143,48 @@ TEST(DosInterrupts, PseudoRegistersWithGeninterrupt) {
     EXPECT_EQ(at(10, 8).ch, 'A');
 }
 
+// The CRT controller's cursor registers, which programs wrote to hide or
+// move the cursor without the BIOS: the cursor the BIOS reports and the
+// screen shows.
+TEST(DosInterrupts, CrtControllerCursorRegisters) {
+    pc::headless().reset();
+    outportb(0x3D4, 0x0A);
+    outportb(0x3D5, 0x20);
+    EXPECT_FALSE(pc::headless().cursor_visible());
+    _AH = 0x03;
+    geninterrupt(0x10);
+    EXPECT_EQ(_CH, 0x20);
+    outportb(0x3D4, 0x0A);
+    outportb(0x3D5, 0x06);
+    outportb(0x3D4, 0x0B);
+    outportb(0x3D5, 0x07);
+    EXPECT_TRUE(pc::headless().cursor_visible());
+
+    const unsigned place = 12 * 80 + 40;
+    outportb(0x3D4, 0x0E);
+    outportb(0x3D5, place >> 8);
+    outportb(0x3D4, 0x0F);
+    outportb(0x3D5, place & 0xFF);
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(12, 40));
+    EXPECT_EQ(wherex(), 41);
+    EXPECT_EQ(wherey(), 13);
+    EXPECT_EQ(bda_word(0x50), 0x0C28u) << "the data area's cursor too";
+    gotoxy(3, 2);
+    outportb(0x3D4, 0x0F);
+    EXPECT_EQ(inportb(0x3D4), 0x0F);
+    EXPECT_EQ(inportb(0x3D5), 80 + 2);
+    outportb(0x3D4, 0x0C);  // the start address: kept, and page 0 shown
+    outportb(0x3D5, 0x07);
+    EXPECT_EQ(inportb(0x3D5), 0x07);
+    EXPECT_EQ(inportb(0x3B5), 0xFF) << "the monochrome adapter's, on a colour one";
+
+    pc::headless().reset();
+    pc::headless().set_mode(7);
+    outportb(0x3B4, 0x0A);
+    outportb(0x3B5, 0x20);
+    EXPECT_FALSE(pc::headless().cursor_visible()) << "mode 7's own ports";
+}
+
 TEST(DosInterrupts, PortsItLacksReadFF) {
     pc::headless().reset();
     EXPECT_EQ(inp(0x2F8), 0xFF);

@@ -183,6 +183,9 @@ TEST_F(DosPrograms, HexViewer) {
           {24, "PgUp PgDn Home End Esc"}},
          {},
          "hexview-first"},
+    });
+    EXPECT_EQ(session.tmux("display -p -t t '#{cursor_flag}'"), "0\n") << "hidden by the CRTC";
+    run({
         {"PgDn",
          {{1, "00000160  60 61 62"}, {24, " Offset 352         of 790              Screen 2"}}},
         {"End",
@@ -196,6 +199,7 @@ TEST_F(DosPrograms, HexViewer) {
         {"Home", {{1, "00000000"}, {24, head}}},
         {"x Escape", {{0, "HEXVIEW 1.2  public domain"}, {1, "[exit 0]"}}, {"SAMPLE"}},
     });
+    EXPECT_EQ(session.tmux("display -p -t t '#{cursor_flag}'"), "1\n");
 }
 
 // Each says in one line why it cannot start, and ends non-zero.

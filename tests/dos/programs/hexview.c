@@ -62,6 +62,14 @@ int row, attr;
     }
 }
 
+/* straight to the 6845, the BIOS is slow */
+void cursor(on)
+int on;
+{
+    outportb(0x3D4, 10);
+    outportb(0x3D5, on ? 6 : 0x20);
+}
+
 void show()
 {
     char line[81], num[12];
@@ -126,9 +134,7 @@ char *argv[];
     last = size > 0 ? (size - 1) / 16 * 16 : 0;
     last = last >= PAGE - 16 ? last - (PAGE - 16) : 0;
 
-    r.h.ah = 1;             /* no cursor */
-    r.x.cx = 0x2000;
-    int86(0x10, &r, &r);
+    cursor(0);
     clear(0, TITLE);
     at(0, 1, "HEXVIEW", TITLE);
     at(0, 10, strupr(argv[1]), TITLE);
@@ -169,9 +175,7 @@ char *argv[];
         }
     }
     close(fd);
-    r.h.ah = 1;
-    r.x.cx = 0x0607;
-    int86(0x10, &r, &r);
+    cursor(1);
     r.x.ax = 0x0600;        /* clear it all */
     r.h.bh = 0x07;
     r.x.cx = 0;
