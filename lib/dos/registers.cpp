@@ -24,6 +24,13 @@ void* pointer_argument(int number, const union REGS& in, const struct SREGS* s, 
     return zfdos_mk_fp(s->ds, in.x.dx);
 }
 
+// The driver's functions that tell where the mouse is and what it did:
+// those a waiting loop polls. Showing and hiding the pointer around each
+// write costs no look.
+bool mouse_report(unsigned short function) {
+    return function == 0x03 || function == 0x05 || function == 0x06 || function == 0x0B;
+}
+
 int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0) {
     union REGS r = *in;
     return guarded([&] {
@@ -32,7 +39,7 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
         // A program that waits for a click polls the driver and nothing
         // else: each call looks at the host, as a key look does, so that
         // the screen shows and the terminal's mouse reports are read.
-        if (number == 0x33) pc::bios_data_keys(pc::kbhit() != 0);
+        if (number == 0x33 && mouse_report(r.x.ax)) pc::bios_data_keys(pc::kbhit() != 0);
         pc::Regs m;
         m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
         m.cl = r.h.cl, m.ch = r.h.ch, m.dl = r.h.dl, m.dh = r.h.dh;

@@ -1,5 +1,7 @@
 // Software interrupts through the old register structures: a table of
 // services with the registers given and the registers expected back.
+#include <zenfold/pc/services.h>
+
 #include "dos/dos_test_support.h"
 
 namespace {
@@ -221,6 +223,15 @@ TEST(DosInterrupts, ClickWaitedForByPollingTheDriver) {
     } while ((_BX & 1) && ++polls < 10000);
     EXPECT_LT(polls, 10000) << "the release never came";
     EXPECT_EQ(_CX, 30 * 8);
+
+    const std::int64_t before = pc::program_us();
+    for (int i = 0; i < 100; ++i) {
+        _AX = 2;
+        geninterrupt(0x33);
+        _AX = 1;
+        geninterrupt(0x33);
+    }
+    EXPECT_EQ(pc::program_us(), before) << "hiding and showing the pointer is no look";
 }
 
 // A program that waits by reading the clock until it moves: each way of
