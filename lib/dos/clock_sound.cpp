@@ -45,6 +45,11 @@ void zfdos_delay(unsigned milliseconds) {
     });
 }
 
+unsigned zfdos_sleep(unsigned seconds) {
+    for (unsigned i = 0; i < seconds; ++i) zfdos_delay(1000);
+    return 0;
+}
+
 void zfdos_sound(unsigned hertz) {
     if (hertz < 19) return;  // no divisor below 65536
     guarded([&] {

@@ -288,4 +288,16 @@ TEST(DosInterrupts, WaitsThatReadTheClockEnd) {
     }
 }
 
+// sleep as the old dos.h had it: a wait of program time that shows the
+// screen, not the process's own sleep.
+TEST(DosInterrupts, SleepWaitsProgramTime) {
+    pc::headless().reset();
+    const int frames = pc::headless().present_count();
+    const std::int64_t before = pc::program_us();
+    EXPECT_EQ(sleep(2), 0u);
+    EXPECT_GE(pc::program_us() - before, 2000000);
+    EXPECT_LT(pc::program_us() - before, 2100000);
+    EXPECT_GT(pc::headless().present_count(), frames);
+}
+
 }  // namespace

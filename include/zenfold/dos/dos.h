@@ -10,6 +10,7 @@
 #pragma GCC system_header
 #endif
 #include <time.h>
+#include <unistd.h> /* its sleep declared before the bare name takes it */
 
 #include "zfdos_common.h"
 
@@ -164,6 +165,14 @@ ZFDOS_END
 #define _DH zfdos_regs.h.dh
 #define _ES zfdos_sregs.es
 #define _DS zfdos_sregs.ds
+#endif
+
+/* sleep(seconds): a wait, as delay's, that shows the screen. */
+ZFDOS_BEGIN
+ZFDOS_API unsigned zfdos_sleep(unsigned seconds);
+ZFDOS_END
+#ifndef ZFDOS_NO_BARE_NAMES
+#define sleep zfdos_sleep
 #endif
 
 #endif

@@ -216,6 +216,7 @@ int main()
                 if (sel == count - 1)
                     return 0;
                 printf("Starting %s ...\n", programs[sel]);
+                sleep(1);
                 return sel + 1;
             }
             break;
