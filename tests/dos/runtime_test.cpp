@@ -122,6 +122,56 @@ TEST_F(DosDrive, TextModeTranslatesLineEndsBinaryDoesNot) {
     EXPECT_LT(open("D:\\X", O_RDONLY), 0) << "no drive D:";
 }
 
+// The other compiler's handle calls: DOS error codes, counts through
+// pointers, and the bytes as they are on the disk.
+TEST_F(DosDrive, DosHandleCallsGiveDosErrors) {
+    int h = -1;
+    ASSERT_EQ(_dos_creat("C:\\DATA.BIN", _A_NORMAL, &h), 0u);
+    unsigned n = 0;
+    EXPECT_EQ(_dos_write(h, "a\nb", 3, &n), 0u);
+    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(_dos_close(h), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir / "DATA.BIN"), 3u) << "binary: no CR added";
+
+    char buffer[8] = {};
+    ASSERT_EQ(_dos_open("data.bin", O_RDONLY, &h), 0u);
+    EXPECT_EQ(_dos_read(h, buffer, sizeof buffer, &n), 0u);
+    EXPECT_EQ(n, 3u);
+    EXPECT_STREQ(buffer, "a\nb");
+    EXPECT_EQ(_dos_read(h, buffer, sizeof buffer, &n), 0u);
+    EXPECT_EQ(n, 0u) << "at the end";
+    EXPECT_EQ(_dos_close(h), 0u);
+
+    struct Error {
+        const char* what;
+        unsigned (*call)();
+        unsigned code;
+    };
+    const Error errors[] = {
+        {"a file not there",
+         [] {
+             int x;
+             return _dos_open("NONE.DAT", O_RDONLY, &x);
+         },
+         2u},
+        {"a file that exists, created new",
+         [] {
+             int x;
+             return _dos_creatnew("ONE.TXT", _A_NORMAL, &x);
+         },
+         0x50u},
+        {"a closed handle",
+         [] {
+             unsigned count;
+             char b[2];
+             return _dos_read(999, b, 2, &count);
+         },
+         6u},
+        {"closed twice", [] { return _dos_close(999); }, 6u},
+    };
+    for (const Error& e : errors) EXPECT_EQ(e.call(), e.code) << e.what;
+}
+
 TEST_F(DosDrive, FindFirstAndNextWithBothBlocks) {
     struct ffblk f;
     std::vector<std::string> names;
