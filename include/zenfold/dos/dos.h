@@ -174,8 +174,7 @@ ZFDOS_API unsigned zfdos_dos_open(const char* path, unsigned mode, int* handle);
 ZFDOS_API unsigned zfdos_dos_creat(const char* path, unsigned attrib, int* handle);
 ZFDOS_API unsigned zfdos_dos_creatnew(const char* path, unsigned attrib, int* handle);
 ZFDOS_API unsigned zfdos_dos_read(int handle, void* buffer, unsigned count, unsigned* done);
-ZFDOS_API unsigned zfdos_dos_write(int handle, const void* buffer, unsigned count,
-                                   unsigned* done);
+ZFDOS_API unsigned zfdos_dos_write(int handle, const void* buffer, unsigned count, unsigned* done);
 ZFDOS_API unsigned zfdos_dos_close(int handle);
 ZFDOS_END
 #ifndef ZFDOS_NO_BARE_NAMES
