@@ -45,7 +45,7 @@ void zfdos_delay(unsigned milliseconds) {
     });
 }
 
-unsigned zfdos_sleep(unsigned seconds) {
+unsigned zfdos_sleep(unsigned seconds) noexcept {
     for (unsigned i = 0; i < seconds; ++i) zfdos_delay(1000);
     return 0;
 }

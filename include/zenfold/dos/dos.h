@@ -10,7 +10,6 @@
 #pragma GCC system_header
 #endif
 #include <time.h>
-#include <unistd.h> /* its sleep declared before the bare name takes it */
 
 #include "zfdos_common.h"
 
@@ -186,9 +185,14 @@ ZFDOS_END
 #define _dos_close zfdos_dos_close
 #endif
 
-/* sleep(seconds): a wait, as delay's, that shows the screen. */
+/* sleep(seconds): a wait, as delay's, that shows the screen. Declared as
+ * <unistd.h> declares sleep, so that a program may include that after. */
 ZFDOS_BEGIN
+#ifdef __cplusplus
+ZFDOS_API unsigned zfdos_sleep(unsigned seconds) noexcept;
+#else
 ZFDOS_API unsigned zfdos_sleep(unsigned seconds);
+#endif
 ZFDOS_END
 #ifndef ZFDOS_NO_BARE_NAMES
 #define sleep zfdos_sleep
