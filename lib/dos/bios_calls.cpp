@@ -1,7 +1,9 @@
 // The old compilers' BIOS routines over the machine's: keys as BIOS words,
 // the printer, and the tick count since midnight.
 #include "capi/guard.h"
+#include "dos/clock_look.h"
 #include "dos/dos_api.h"
+#include "dos/video_alias.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -11,10 +13,14 @@ namespace {
 constexpr int kPrinterReady = 0x90;  // selected, not busy
 
 // Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
-// 02h and 12h give the shift flags.
+// 02h and 12h give the shift flags. Like every key look of these
+// routines, it shows what the program wrote through a numeric far pointer
+// and takes the cursor it set in the data area.
 int keyboard(unsigned cmd) {
     if (cmd > 0x12 || (cmd > 0x02 && cmd < 0x10)) return 0;
     return guarded([&] {
+        zf::dos::video_alias_step();
+        pc::bios_data_sync(false);
         pc::Regs r;
         r.ah = static_cast<std::uint8_t>(cmd);
         pc::int86(0x16, r);
@@ -79,7 +85,9 @@ long zfdos_biostime(int cmd, long newtime) {
     return guarded([] {
         pc::Regs r;
         pc::int86(0x1A, r);
-        return static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+        const std::uint32_t ticks = static_cast<std::uint32_t>(r.cx()) << 16 | r.dx();
+        zf::dos::clock_read(0x1A, ticks);
+        return static_cast<long>(ticks);
     });
 }
 
@@ -90,6 +98,7 @@ unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
         pc::Regs r;
         pc::int86(0x1A, r);
         *ticks = static_cast<long>(static_cast<unsigned long>(r.cx()) << 16 | r.dx());
+        zf::dos::clock_read(0x1A, static_cast<std::uint32_t>(*ticks));
         return static_cast<unsigned>(r.al);
     });
 }

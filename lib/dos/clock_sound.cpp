@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "capi/guard.h"
+#include "dos/clock_look.h"
 #include "dos/dos_api.h"
 #include "dos/video_alias.h"
 #include "zenfold/pc/console.h"
@@ -44,6 +45,11 @@ void zfdos_delay(unsigned milliseconds) {
     });
 }
 
+unsigned zfdos_sleep(unsigned seconds) noexcept {
+    for (unsigned i = 0; i < seconds; ++i) zfdos_delay(1000);
+    return 0;
+}
+
 void zfdos_sound(unsigned hertz) {
     if (hertz < 19) return;  // no divisor below 65536
     guarded([&] {
@@ -74,6 +80,7 @@ void zfdos_gettime(struct time* t) {
     guarded([&] {
         const pc::Regs r = dos(0x2C);
         t->ti_hour = r.ch, t->ti_min = r.cl, t->ti_sec = r.dh, t->ti_hund = r.dl;
+        zf::dos::clock_read(0x2C, static_cast<std::uint32_t>(r.cx()) << 16 | r.dx());
     });
 }
 
@@ -90,6 +97,7 @@ void zfdos_dos_gettime(struct dostime_t* t) {
     guarded([&] {
         const pc::Regs r = dos(0x2C);
         t->hour = r.ch, t->minute = r.cl, t->second = r.dh, t->hsecond = r.dl;
+        zf::dos::clock_read(0x2C, static_cast<std::uint32_t>(r.cx()) << 16 | r.dx());
     });
 }
 

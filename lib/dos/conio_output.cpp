@@ -1,7 +1,9 @@
 // Console text output in a window: the cursor is the BIOS cursor, cells
 // are written in the current attribute, and the window scrolls by itself.
 // As with the old compiler, LF moves down only; CR returns to the window's
-// left edge.
+// left edge. Each routine first takes what the program wrote through a
+// numeric far pointer, so that it clears, scrolls or covers the screen as
+// the program left it.
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -91,7 +93,11 @@ TextState& text_state() {
     return s;
 }
 
-const internal::ModuleReset text_reset([] { text_state() = TextState{}; });
+const internal::ModuleReset text_reset([] {
+    text_state() = TextState{};
+    zfdos_directvideo = 1;
+    zfdos_wscroll = 1;
+});
 
 void put_char(int ch) {
     const TextState& s = text_state();
@@ -99,7 +105,7 @@ void put_char(int ch) {
     auto line_feed = [&] {
         if (c.row < s.bottom - 1)
             ++c.row;
-        else
+        else if (zfdos_wscroll)
             scroll(true, s.top - 1, s.bottom - 1, 1);
     };
     switch (ch & 0xFF) {
@@ -139,13 +145,18 @@ using zf::dos::text_state;
 
 extern "C" {
 
+int zfdos_directvideo = 1;
+int zfdos_wscroll = 1;
+
 int zfdos_putch(int ch) {
+    zf::dos::video_alias_step();
     guarded([&] { zf::dos::put_char(ch); });
     zf::dos::video_alias_step();
     return ch & 0xFF;
 }
 
 int zfdos_cputs(const char* s) {
+    zf::dos::video_alias_step();
     int last = 0;
     guarded([&] {
         for (; s && *s; ++s) zf::dos::put_char(last = static_cast<unsigned char>(*s));
@@ -161,6 +172,7 @@ int zfdos_cprintf(const char* format, ...) {
     const bool ok = zf::dos::formatted(format, args, text);
     va_end(args);
     if (!ok) return -1;
+    zf::dos::video_alias_step();
     guarded([&] {
         for (const char c : text) zf::dos::put_char(static_cast<unsigned char>(c));
     });
@@ -183,6 +195,7 @@ int zfdos_wherey(void) {
 }
 
 void zfdos_clrscr(void) {
+    zf::dos::video_alias_step();
     guarded([] {
         const zf::dos::TextState& s = text_state();
         zf::dos::scroll(true, s.top - 1, s.bottom - 1, 0);
@@ -192,6 +205,7 @@ void zfdos_clrscr(void) {
 }
 
 void zfdos_clreol(void) {
+    zf::dos::video_alias_step();
     guarded([] {
         const zf::dos::TextState& s = text_state();
         const zf::dos::Cursor c = zf::dos::window_cursor();
@@ -205,6 +219,7 @@ void zfdos_clreol(void) {
 }
 
 void zfdos_insline(void) {
+    zf::dos::video_alias_step();
     guarded([] {
         const zf::dos::Cursor c = zf::dos::window_cursor();
         zf::dos::scroll(false, c.row, text_state().bottom - 1, 1);
@@ -213,6 +228,7 @@ void zfdos_insline(void) {
 }
 
 void zfdos_delline(void) {
+    zf::dos::video_alias_step();
     guarded([] {
         const zf::dos::Cursor c = zf::dos::window_cursor();
         zf::dos::scroll(true, c.row, text_state().bottom - 1, 1);
@@ -270,6 +286,7 @@ int zfdos_gettext(int left, int top, int right, int bottom, void* dest) {
 
 int zfdos_puttext(int left, int top, int right, int bottom, const void* source) {
     if (!source || !zf::dos::in_screen(left, top, right, bottom)) return 0;
+    zf::dos::video_alias_step();
     const auto* in = static_cast<const std::uint8_t*>(source);
     guarded([&] {
         for (int row = top - 1; row < bottom; ++row)
@@ -328,6 +345,7 @@ void zfdos_setcursortype(int type) {
 void zfdos_textmode(int mode) {
     zf::dos::TextState& s = text_state();
     if (mode == LASTMODE) mode = s.last_mode;
+    zf::dos::video_alias_step();
     guarded([&] {
         s.mode = zf::dos::video_mode();
         pc::Regs r;
@@ -341,6 +359,7 @@ void zfdos_textmode(int mode) {
     });
     s.left = 1, s.top = 1, s.right = pc::kScreenColumns, s.bottom = pc::kScreenRows;
     s.attr = s.normattr;
+    zf::dos::video_alias_step();
 }
 
 }  // extern "C"

@@ -13,6 +13,7 @@
 #include "dos/video_alias.h"
 #include "zenfold/dos/stdio.h"
 #include "zenfold/pc/console.h"
+#include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
 
@@ -20,6 +21,10 @@ namespace zf::dos {
 
 void console_write(const char* s, std::size_t n) {
     guarded([&] {
+        // What the program wrote through a far pointer or into the data
+        // area (the cursor at 40:50h) first, as every console call takes it.
+        video_alias_step();
+        pc::bios_data_sync(false);
         const bool console = pc::stdout_is_console();
         for (std::size_t i = 0; i < n; ++i) {
             if (s[i] == '\n' && console) pc::stdout_putc('\r');

@@ -6,9 +6,11 @@
 #include <cstdint>
 
 #include "capi/guard.h"
+#include "dos/clock_look.h"
 #include "dos/dos_api.h"
 #include "dos/vectors.h"
 #include "dos/video_alias.h"
+#include "zenfold/pc/console.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
@@ -53,6 +55,13 @@ bool vector_call(int number, const union REGS& r, union REGS* out, struct SREGS*
     return true;
 }
 
+// The driver's functions that tell where the mouse is and what it did:
+// those a waiting loop polls. Showing and hiding the pointer around each
+// write costs no look.
+bool mouse_report(unsigned short function) {
+    return function == 0x03 || function == 0x05 || function == 0x06 || function == 0x0B;
+}
+
 int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, unsigned bp = 0,
          bool own = false) {
     union REGS r = *in;
@@ -60,12 +69,19 @@ int call(int number, const union REGS* in, union REGS* out, struct SREGS* segs, 
     return guarded([&] {
         zf::dos::video_alias_step();
         pc::bios_data_sync(false);
+        // A program that waits for a click polls the driver and nothing
+        // else: each call looks at the host, as a key look does, so that
+        // the screen shows and the terminal's mouse reports are read.
+        if (number == 0x33 && mouse_report(r.x.ax)) pc::bios_data_keys(pc::kbhit() != 0);
         pc::Regs m;
         m.al = r.h.al, m.ah = r.h.ah, m.bl = r.h.bl, m.bh = r.h.bh;
         m.cl = r.h.cl, m.ch = r.h.ch, m.dl = r.h.dl, m.dh = r.h.dh;
         m.far = pointer_argument(number, r, segs, bp);
         m.zero = (r.x.flags & kZero) != 0;
         pc::int86(number, m);
+        if ((number == 0x1A && r.h.ah == 0x00) || (number == 0x21 && r.h.ah == 0x2C))
+            zf::dos::clock_read(number == 0x1A ? 0x1A : 0x2C,
+                                static_cast<std::uint32_t>(m.cx()) << 16 | m.dx());
         union REGS o = r;
         o.h.al = m.al, o.h.ah = m.ah, o.h.bl = m.bl, o.h.bh = m.bh;
         o.h.cl = m.cl, o.h.ch = m.ch, o.h.dl = m.dl, o.h.dh = m.dh;

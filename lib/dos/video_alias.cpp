@@ -1,9 +1,10 @@
 // The video segments at the addresses old programs wrote as numbers:
 // (char far *)0xB8000000 and 0xB0000000, each a fixed mapping made only
 // where the address is free. The mapping is memory of its own, kept in
-// step with the machine's video memory at every key look, wait and
-// interrupt call of these routines: bytes the program wrote there since
-// the last step go to the machine, bytes the machine changed come back.
+// step with the machine's video memory at every key look, wait, interrupt
+// call and console output of these routines, and as the program ends:
+// bytes the program wrote there since the last step go to the machine,
+// bytes the machine changed come back.
 #include "dos/video_alias.h"
 
 // Elsewhere (Windows) no mapping: programs reach video memory through MK_FP.
@@ -12,6 +13,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "capi/guard.h"
@@ -29,7 +31,8 @@ struct Alias {
     std::uint16_t segment;
     std::uintptr_t address;
     unsigned char* mapped = nullptr;
-    unsigned char kept[kKept] = {};  // both sides' bytes at the last step
+    unsigned char* machine = nullptr;  // its video memory, once known
+    unsigned char kept[kKept] = {};    // both sides' bytes at the last step
 };
 
 Alias g_aliases[] = {{0xB800, 0xB8000000u}, {0xB000, 0xB0000000u}};
@@ -49,9 +52,7 @@ const internal::ModuleReset alias_reset([] {
         if (a.mapped) as_fresh(a);
 });
 
-void step(Alias& a) {
-    if (!a.mapped) return;
-    unsigned char* machine = pc::mk_fp(a.segment, 0);
+void copy(Alias& a, unsigned char* machine) {
     if (std::memcmp(a.mapped, a.kept, kKept) == 0 && std::memcmp(machine, a.kept, kKept) == 0)
         return;
     for (std::size_t i = 0; i < kKept; ++i) {
@@ -63,6 +64,18 @@ void step(Alias& a) {
     }
 }
 
+void step(Alias& a) {
+    if (!a.mapped) return;
+    a.machine = pc::mk_fp(a.segment, 0);
+    copy(a, a.machine);
+}
+
+// At the exit, with no call of the machine's (its host may be ending).
+void last_step() {
+    for (Alias& a : g_aliases)
+        if (a.mapped && a.machine) copy(a, a.machine);
+}
+
 }  // namespace
 
 void video_alias_step() {
@@ -70,6 +83,10 @@ void video_alias_step() {
     capi::guarded([] {
         for (Alias& a : g_aliases) step(a);
     });
+    // What the program writes last, just before it ends, is shown too: the
+    // host put itself in place by now, so this runs before the host ends.
+    static bool at_exit = false;
+    if (!at_exit && g_aliases[0].mapped) at_exit = std::atexit(last_step) == 0;
 }
 
 }  // namespace zf::dos

@@ -30,6 +30,10 @@ struct Machine {
     std::uint16_t pit_latch = 0;
     std::uint16_t divisor = 0;   // channel 2 count, 0 counts as 65536
     std::uint8_t port61 = 0x30;  // bits 2-7 are the system's
+    // The CRT controller (3D4h/3D5h, 3B4h/3B5h in mode 7): the index, and
+    // the registers other than the cursor's, which are the page-0 cursor.
+    std::uint8_t crtc_index = 0;
+    std::array<std::uint8_t, 32> crtc{};
 
     // Speaker: the latest port event (divisor and 61h bits, in program
     // microseconds). What it sounded is the host's to keep.

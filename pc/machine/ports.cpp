@@ -1,8 +1,66 @@
-// I/O ports: the colour adapter's status and mode registers, timer channel
-// 2 and the speaker gate.
+// I/O ports: the colour adapter's status and mode registers, the CRT
+// controller's cursor registers, timer channel 2 and the speaker gate.
 #include "pc/machine/machine.h"
+#include "zenfold/pc/text_screen.h"
 
 namespace pc {
+namespace {
+
+// 0Ah and 0Bh: the cursor's first and last scan lines (0Ah bit 5 hides
+// it); 0Eh and 0Fh: its place, row * 80 + column, high byte first. They are
+// the cursor the BIOS keeps, as programs that set it directly expect.
+constexpr std::uint8_t kCursorStart = 0x0A, kCursorEnd = 0x0B, kPlaceHigh = 0x0E, kPlaceLow = 0x0F;
+
+bool crtc_port(std::uint16_t port, std::uint16_t colour, std::uint16_t mono) {
+    return port == (machine().mode == 7 ? mono : colour);
+}
+
+unsigned cursor_place() {
+    const detail::FastVideo& v = video_cursor();
+    return static_cast<unsigned>(v.row * kScreenColumns + v.col);
+}
+
+std::uint8_t crtc_read(std::uint8_t index) {
+    const detail::FastVideo& v = video_cursor();
+    switch (index) {
+        case kCursorStart:
+            return static_cast<std::uint8_t>(v.start);
+        case kCursorEnd:
+            return static_cast<std::uint8_t>(v.end);
+        case kPlaceHigh:
+            return static_cast<std::uint8_t>(cursor_place() >> 8);
+        case kPlaceLow:
+            return static_cast<std::uint8_t>(cursor_place() & 0xFF);
+        default:
+            return machine().crtc[index];
+    }
+}
+
+void crtc_write(std::uint8_t index, std::uint8_t value) {
+    detail::FastVideo& v = video_cursor();
+    unsigned place = cursor_place();
+    switch (index) {
+        case kCursorStart:
+            v.start = value & 0x3F;
+            return;
+        case kCursorEnd:
+            v.end = value & 0x1F;
+            return;
+        case kPlaceHigh:
+            place = (place & 0x00FF) | (value & 0x3F) << 8;
+            break;
+        case kPlaceLow:
+            place = (place & 0xFF00) | value;
+            break;
+        default:
+            machine().crtc[index] = value;
+            return;
+    }
+    v.row = static_cast<int>(place / kScreenColumns);
+    v.col = static_cast<int>(place % kScreenColumns);
+}
+
+}  // namespace
 
 void speaker_update() {
     Machine& m = machine();
@@ -43,6 +101,8 @@ std::uint8_t inp_other(std::uint16_t port) {
         case 0x42:
             return static_cast<std::uint8_t>(m.divisor & 0xFF);
         default:
+            if (crtc_port(port, 0x3D4, 0x3B4)) return m.crtc_index;
+            if (crtc_port(port, 0x3D5, 0x3B5)) return crtc_read(m.crtc_index);
             return 0xFF;
     }
 }
@@ -76,6 +136,8 @@ void outp(std::uint16_t port, std::uint8_t value) {
             speaker_update();
             break;
         default:
+            if (crtc_port(port, 0x3D4, 0x3B4)) m.crtc_index = value & 0x1F;
+            if (crtc_port(port, 0x3D5, 0x3B5)) crtc_write(m.crtc_index, value);
             break;
     }
 }

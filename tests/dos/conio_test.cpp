@@ -29,6 +29,27 @@ TEST(DosConio, WindowOutputWrapsAndScrollsInside) {
     EXPECT_EQ(pc::headless().screen_text(5, 10, 5, 15), "x    .");
 }
 
+// The last cell of the screen written without scrolling, as old
+// programs wrote their status lines.
+TEST(DosConio, NoScrollWithWscrollOff) {
+    pc::headless().reset();
+    gotoxy(1, 1);
+    cputs("top");
+    _wscroll = 0;
+    directvideo = 0;
+    gotoxy(79, 25);
+    cputs("XY");
+    EXPECT_EQ(at(80, 25).ch, 'Y');
+    EXPECT_EQ(pc::headless().row_text(0).substr(0, 3), "top") << "not scrolled";
+    cputs("\r\nZ");
+    EXPECT_EQ(at(1, 25).ch, 'Z') << "the bottom line again";
+    EXPECT_EQ(pc::headless().row_text(0).substr(0, 3), "top");
+    _wscroll = 1;
+    gotoxy(80, 25);
+    putch('!');
+    EXPECT_EQ(pc::headless().row_text(23).substr(78, 2), "X!") << "scrolled up a line";
+}
+
 TEST(DosConio, LineFeedAloneKeepsTheColumn) {
     pc::headless().reset();
     gotoxy(5, 1);
@@ -196,6 +217,81 @@ TEST(DosConio, NumericFarPointerIsTheVideoMemory) {
     cputs("conio");
     EXPECT_EQ(video[160], 'c') << "what the machine wrote comes back";
     EXPECT_EQ(video[0], 'H');
+
+    // Every look at the keys shows what was written before it, the BIOS
+    // keyboard routines' as much as the console's.
+    struct Look {
+        const char* what;
+        void (*call)();
+    };
+    const Look looks[] = {
+        {"bioskey(1)", [] { bioskey(1); }},
+        {"bioskey(0)", [] { bioskey(0); }},
+        {"bioskey(2)", [] { bioskey(2); }},
+        {"_bios_keybrd", [] { _bios_keybrd(_NKEYBRD_READY); }},
+        {"int 16h",
+         [] {
+             _AH = 0x01;
+             geninterrupt(0x16);
+         }},
+        {"delay", [] { delay(1); }},
+    };
+    // What the program wrote before a console call is on the screen the
+    // call works on: cleared, scrolled or covered with it.
+    struct Change {
+        const char* what;
+        void (*call)();
+        int x, y;  // where the cell written at row 2, column 1 is after
+        char ch;   // and what it holds
+    };
+    const Change changes[] = {
+        {"clrscr", [] { clrscr(); }, 1, 2, ' '},
+        {"textmode", [] { textmode(C80); }, 1, 2, ' '},
+        {"delline",
+         [] {
+             gotoxy(1, 1);
+             delline();
+         },
+         1, 1, 'Q'},
+        {"insline",
+         [] {
+             gotoxy(1, 1);
+             insline();
+         },
+         1, 3, 'Q'},
+        {"puttext", [] { puttext(1, 2, 1, 2, "R\x07"); }, 1, 2, 'R'},
+        {"clreol",
+         [] {
+             gotoxy(1, 2);
+             clreol();
+         },
+         1, 2, ' '},
+        {"cputs",
+         [] {
+             window(1, 2, 80, 3);
+             gotoxy(1, 2);
+             cputs("\r\n");
+             window(1, 1, 80, 25);
+         },
+         1, 2, ' '},
+    };
+    for (const Change& c : changes) {
+        pc::headless().reset();
+        video[160] = 'Q';
+        video[161] = 0x07;
+        c.call();
+        EXPECT_EQ(at(c.x, c.y).ch, c.ch) << c.what;
+        EXPECT_EQ(video[(c.y - 1) * 160 + (c.x - 1) * 2], c.ch) << c.what;
+    }
+
+    char ch = 'a';
+    for (const Look& l : looks) {
+        pc::headless().key('k');
+        video[(3 * 80 + 5) * 2] = ch;
+        l.call();
+        EXPECT_EQ(at(6, 4).ch, ch) << l.what;
+        ++ch;
+    }
 }
 
 }  // namespace

@@ -196,6 +196,10 @@ TEST(DosConsoleOutput, StreamCallsOnStdoutWriteAtTheCursor) {
     fwrite("write", 1, 5, stdout);
     EXPECT_EQ(row(1), "  fputs fprintf 7");
     EXPECT_EQ(row(2), "cpwrite");
+    pokeb(0x40, 0x50, 4);  // the cursor of page 0, set where the BIOS keeps it
+    pokeb(0x40, 0x51, 3);
+    printf("here");
+    EXPECT_EQ(row(3), "    here");
     pc::headless().set_stdout_console(false);
     fputs("away\n", stdout);
     EXPECT_EQ(pc::headless().stdout_text(), "away\n");

@@ -5,12 +5,14 @@
 
 static char far* first_far;
 
+#include <alloc.h>
 #include <conio.h>
 #include <dir.h>
 #include <dos.h>
 #include <fcntl.h>
 #include <io.h>
 #include <mem.h>
+#include <process.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,6 +28,7 @@ int headers_program(void) {
     struct text_info ti;
     char buffer[20];
     char* copy = strdup("x");
+    char far* big;
     unsigned char near* video = (unsigned char near*)MK_FP(0xB800, 0);
     int huge* words = (int huge*)MK_FP(0x40, 0x1A);
     first_far = (char far*)video;
@@ -44,6 +47,9 @@ int headers_program(void) {
     geninterrupt(0x10);
     outportb(0x61, inportb(0x61));
     free(copy);
+    big = (char far*)farmalloc(70000UL); /* more than a segment */
+    if (big && farcoreleft() > 0 && coreleft() > 0) big[69999] = 0;
+    farfree(big);
     return findfirst("*.*", &f, FA_DIREC) + (int)_dos_findfirst("*.*", _A_NORMAL, &t) + bioskey(1) +
            stricmp(itoa(1, buffer, 10), "1") + (int)_lrotl(1UL, 1) + random(2) +
            (O_TEXT != O_BINARY) + (int)*words + (int)strlen(first_far)

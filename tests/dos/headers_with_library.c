@@ -5,9 +5,9 @@
 #include <dos.h>
 #include <zenfold/compat.h>
 #else
+#include <zenfold/compat.h>
 #include <conio.h>
 #include <dos.h>
-#include <zenfold/compat.h>
 #endif
 
 int with_library(void);

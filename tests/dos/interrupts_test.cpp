@@ -1,5 +1,7 @@
 // Software interrupts through the old register structures: a table of
 // services with the registers given and the registers expected back.
+#include <zenfold/pc/services.h>
+
 #include "dos/dos_test_support.h"
 
 namespace {
@@ -143,6 +145,48 @@ TEST(DosInterrupts, PseudoRegistersWithGeninterrupt) {
     EXPECT_EQ(at(10, 8).ch, 'A');
 }
 
+// The CRT controller's cursor registers, which programs wrote to hide or
+// move the cursor without the BIOS: the cursor the BIOS reports and the
+// screen shows.
+TEST(DosInterrupts, CrtControllerCursorRegisters) {
+    pc::headless().reset();
+    outportb(0x3D4, 0x0A);
+    outportb(0x3D5, 0x20);
+    EXPECT_FALSE(pc::headless().cursor_visible());
+    _AH = 0x03;
+    geninterrupt(0x10);
+    EXPECT_EQ(_CH, 0x20);
+    outportb(0x3D4, 0x0A);
+    outportb(0x3D5, 0x06);
+    outportb(0x3D4, 0x0B);
+    outportb(0x3D5, 0x07);
+    EXPECT_TRUE(pc::headless().cursor_visible());
+
+    const unsigned place = 12 * 80 + 40;
+    outportb(0x3D4, 0x0E);
+    outportb(0x3D5, place >> 8);
+    outportb(0x3D4, 0x0F);
+    outportb(0x3D5, place & 0xFF);
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(12, 40));
+    EXPECT_EQ(wherex(), 41);
+    EXPECT_EQ(wherey(), 13);
+    EXPECT_EQ(bda_word(0x50), 0x0C28u) << "the data area's cursor too";
+    gotoxy(3, 2);
+    outportb(0x3D4, 0x0F);
+    EXPECT_EQ(inportb(0x3D4), 0x0F);
+    EXPECT_EQ(inportb(0x3D5), 80 + 2);
+    outportb(0x3D4, 0x0C);  // the start address: kept, and page 0 shown
+    outportb(0x3D5, 0x07);
+    EXPECT_EQ(inportb(0x3D5), 0x07);
+    EXPECT_EQ(inportb(0x3B5), 0xFF) << "the monochrome adapter's, on a colour one";
+
+    pc::headless().reset();
+    pc::headless().set_mode(7);
+    outportb(0x3B4, 0x0A);
+    outportb(0x3B5, 0x20);
+    EXPECT_FALSE(pc::headless().cursor_visible()) << "mode 7's own ports";
+}
+
 TEST(DosInterrupts, PortsItLacksReadFF) {
     pc::headless().reset();
     EXPECT_EQ(inp(0x2F8), 0xFF);
@@ -150,6 +194,110 @@ TEST(DosInterrupts, PortsItLacksReadFF) {
     outportb(0x61, 0x33);
     EXPECT_EQ(inportb(0x61), 0x33);
     EXPECT_EQ(pc::headless().port(0x61), 0x33);
+}
+
+// A program that waits for a click polls the driver and nothing else: its
+// calls let program time pass and show the screen, as key looks do.
+TEST(DosInterrupts, ClickWaitedForByPollingTheDriver) {
+    pc::headless().reset();
+    _AX = 0;
+    geninterrupt(0x33);
+    ASSERT_EQ(_AX, 0xFFFF);
+    pc::headless().wait(200);
+    pc::headless().press(11, 29);
+    pc::headless().wait(100);
+    pc::headless().release(11, 30);
+    const int frames = pc::headless().present_count();
+    int polls = 0;
+    do {
+        _AX = 3;
+        geninterrupt(0x33);
+    } while (!(_BX & 1) && ++polls < 5000);
+    EXPECT_LT(polls, 5000) << "the press never came";
+    EXPECT_EQ(_CX, 29 * 8);
+    EXPECT_EQ(_DX, 11 * 8);
+    EXPECT_GT(pc::headless().present_count(), frames);
+    do {
+        _AX = 3;
+        geninterrupt(0x33);
+    } while ((_BX & 1) && ++polls < 10000);
+    EXPECT_LT(polls, 10000) << "the release never came";
+    EXPECT_EQ(_CX, 30 * 8);
+
+    const std::int64_t before = pc::program_us();
+    for (int i = 0; i < 100; ++i) {
+        _AX = 2;
+        geninterrupt(0x33);
+        _AX = 1;
+        geninterrupt(0x33);
+    }
+    EXPECT_EQ(pc::program_us(), before) << "hiding and showing the pointer is no look";
+}
+
+// A program that waits by reading the clock until it moves: each way of
+// reading it lets program time pass on the headless host, where it would
+// otherwise stand still, and shows the screen.
+TEST(DosInterrupts, WaitsThatReadTheClockEnd) {
+    struct Clock {
+        const char* what;
+        unsigned long (*read)();
+    };
+    const Clock clocks[] = {
+        {"biostime", [] { return static_cast<unsigned long>(biostime(0, 0L)); }},
+        {"_bios_timeofday",
+         [] {
+             long t = 0;
+             _bios_timeofday(_TIME_GETCLOCK, &t);
+             return static_cast<unsigned long>(t);
+         }},
+        {"int86 1Ah",
+         [] {
+             union REGS r;
+             r.h.ah = 0;
+             int86(0x1A, &r, &r);
+             return static_cast<unsigned long>(r.x.cx) << 16 | r.x.dx;
+         }},
+        {"gettime",
+         [] {
+             struct time t;
+             gettime(&t);
+             return static_cast<unsigned long>(t.ti_sec * 100 + t.ti_hund);
+         }},
+        {"_dos_gettime",
+         [] {
+             struct dostime_t t;
+             _dos_gettime(&t);
+             return static_cast<unsigned long>(t.second * 100 + t.hsecond);
+         }},
+        {"geninterrupt 21h 2Ch",
+         [] {
+             _AH = 0x2C;
+             geninterrupt(0x21);
+             return static_cast<unsigned long>(_DH * 100 + _DL);
+         }},
+    };
+    for (const Clock& c : clocks) {
+        pc::headless().reset();
+        const int frames = pc::headless().present_count();
+        const unsigned long start = c.read();
+        int reads = 0;
+        while (c.read() == start && ++reads < 100000) {
+        }
+        EXPECT_LT(reads, 100000) << c.what << ": the clock never moved";
+        EXPECT_GT(pc::headless().present_count(), frames) << c.what;
+    }
+}
+
+// sleep as the old dos.h had it: a wait of program time that shows the
+// screen, not the process's own sleep.
+TEST(DosInterrupts, SleepWaitsProgramTime) {
+    pc::headless().reset();
+    const int frames = pc::headless().present_count();
+    const std::int64_t before = pc::program_us();
+    EXPECT_EQ(sleep(2), 0u);
+    EXPECT_GE(pc::program_us() - before, 2000000);
+    EXPECT_LT(pc::program_us() - before, 2100000);
+    EXPECT_GT(pc::headless().present_count(), frames);
 }
 
 }  // namespace

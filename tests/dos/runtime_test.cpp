@@ -65,6 +65,22 @@ TEST(DosRuntime, CaseBlindStrings) {
     EXPECT_NE(strcmpi("a", "b"), 0);
 }
 
+// The far forms reach the machine's memory through MK_FP as well.
+TEST(DosRuntime, FarStringAndMemoryForms) {
+    pc::headless().reset();
+    static const char cells[] = {'F', 0x1E, 'a', 0x1E, 'r', 0x1E};
+    _fmemcpy(MK_FP(0xB800, 160), cells, sizeof cells);
+    EXPECT_EQ(pc::headless().row_text(1).substr(0, 3), "Far");
+    EXPECT_EQ(at(1, 2).attr, 0x1E);
+    char far* buffer = static_cast<char far*>(MK_FP(0x5000, 0));
+    _fstrcpy(buffer, "old");
+    _fstrcat(buffer, " days");
+    EXPECT_EQ(_fstrlen(buffer), 8u);
+    EXPECT_EQ(_fstrcmp(buffer, "old days"), 0);
+    _fmemset(buffer, 'x', 3);
+    EXPECT_EQ(_fmemcmp(buffer, "xxx days", 8), 0);
+}
+
 class DosDrive : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,6 +120,56 @@ TEST_F(DosDrive, TextModeTranslatesLineEndsBinaryDoesNot) {
     EXPECT_EQ(eof(h), 0);
     _close(h);
     EXPECT_LT(open("D:\\X", O_RDONLY), 0) << "no drive D:";
+}
+
+// The other compiler's handle calls: DOS error codes, counts through
+// pointers, and the bytes as they are on the disk.
+TEST_F(DosDrive, DosHandleCallsGiveDosErrors) {
+    int h = -1;
+    ASSERT_EQ(_dos_creat("C:\\DATA.BIN", _A_NORMAL, &h), 0u);
+    unsigned n = 0;
+    EXPECT_EQ(_dos_write(h, "a\nb", 3, &n), 0u);
+    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(_dos_close(h), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir / "DATA.BIN"), 3u) << "binary: no CR added";
+
+    char buffer[8] = {};
+    ASSERT_EQ(_dos_open("data.bin", O_RDONLY, &h), 0u);
+    EXPECT_EQ(_dos_read(h, buffer, sizeof buffer, &n), 0u);
+    EXPECT_EQ(n, 3u);
+    EXPECT_STREQ(buffer, "a\nb");
+    EXPECT_EQ(_dos_read(h, buffer, sizeof buffer, &n), 0u);
+    EXPECT_EQ(n, 0u) << "at the end";
+    EXPECT_EQ(_dos_close(h), 0u);
+
+    struct Error {
+        const char* what;
+        unsigned (*call)();
+        unsigned code;
+    };
+    const Error errors[] = {
+        {"a file not there",
+         [] {
+             int x;
+             return _dos_open("NONE.DAT", O_RDONLY, &x);
+         },
+         2u},
+        {"a file that exists, created new",
+         [] {
+             int x;
+             return _dos_creatnew("ONE.TXT", _A_NORMAL, &x);
+         },
+         0x50u},
+        {"a closed handle",
+         [] {
+             unsigned count;
+             char b[2];
+             return _dos_read(999, b, 2, &count);
+         },
+         6u},
+        {"closed twice", [] { return _dos_close(999); }, 6u},
+    };
+    for (const Error& e : errors) EXPECT_EQ(e.call(), e.code) << e.what;
 }
 
 TEST_F(DosDrive, FindFirstAndNextWithBothBlocks) {

@@ -73,6 +73,11 @@ ZFDOS_API int zfdos_inp(unsigned port);
 ZFDOS_API int zfdos_outp(unsigned port, int value);
 ZFDOS_API unsigned zfdos_inpw(unsigned port);
 ZFDOS_API unsigned zfdos_outpw(unsigned port, unsigned value);
+/* Output straight into video memory (1) or through the BIOS (0): the same
+ * here. With _wscroll 0 the window does not scroll when output passes its
+ * bottom line. */
+extern ZFDOS_API int zfdos_directvideo;
+extern ZFDOS_API int zfdos_wscroll;
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -113,6 +118,8 @@ ZFDOS_END
 #define outp zfdos_outp
 #define inpw zfdos_inpw
 #define outpw zfdos_outpw
+#define directvideo zfdos_directvideo
+#define _wscroll zfdos_wscroll
 #endif
 
 #endif

@@ -201,4 +201,36 @@ ZFDOS_END
 #define _DS zfdos_sregs.ds
 #endif
 
+/* The other compiler's DOS handle calls: 0 or a DOS error code; every
+ * file binary. The access mode is O_RDONLY, O_WRONLY or O_RDWR. */
+ZFDOS_BEGIN
+ZFDOS_API unsigned zfdos_dos_open(const char* path, unsigned mode, int* handle);
+ZFDOS_API unsigned zfdos_dos_creat(const char* path, unsigned attrib, int* handle);
+ZFDOS_API unsigned zfdos_dos_creatnew(const char* path, unsigned attrib, int* handle);
+ZFDOS_API unsigned zfdos_dos_read(int handle, void* buffer, unsigned count, unsigned* done);
+ZFDOS_API unsigned zfdos_dos_write(int handle, const void* buffer, unsigned count, unsigned* done);
+ZFDOS_API unsigned zfdos_dos_close(int handle);
+ZFDOS_END
+#ifndef ZFDOS_NO_BARE_NAMES
+#define _dos_open zfdos_dos_open
+#define _dos_creat zfdos_dos_creat
+#define _dos_creatnew zfdos_dos_creatnew
+#define _dos_read zfdos_dos_read
+#define _dos_write zfdos_dos_write
+#define _dos_close zfdos_dos_close
+#endif
+
+/* sleep(seconds): a wait, as delay's, that shows the screen. Declared as
+ * <unistd.h> declares sleep, so that a program may include that after. */
+ZFDOS_BEGIN
+#ifdef __cplusplus
+ZFDOS_API unsigned zfdos_sleep(unsigned seconds) noexcept;
+#else
+ZFDOS_API unsigned zfdos_sleep(unsigned seconds);
+#endif
+ZFDOS_END
+#ifndef ZFDOS_NO_BARE_NAMES
+#define sleep zfdos_sleep
+#endif
+
 #endif

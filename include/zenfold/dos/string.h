@@ -29,4 +29,18 @@ ZFDOS_END
 #define strlwr zfdos_strlwr
 #define strrev zfdos_strrev
 #endif
+/* The other compiler's far forms: a far pointer is a pointer here. */
+#define _fmemcpy memcpy
+#define _fmemmove memmove
+#define _fmemset memset
+#define _fmemcmp memcmp
+#define _fmemchr memchr
+#define _fstrcpy strcpy
+#define _fstrncpy strncpy
+#define _fstrcat strcat
+#define _fstrlen strlen
+#define _fstrcmp strcmp
+#define _fstrchr strchr
+#define _fstrrchr strrchr
+#define _fstrstr strstr
 #endif
