@@ -71,6 +71,15 @@ cc -std=c99 "$source/tests/consumer/app_c/main.c" $(pkg-config --cflags zenfold-
 lacks "$work/pkgapp_c_static" libzenfold
 "$work/pkgapp_c_static"
 
+# An old compiler's program through its headers: on the runtime, as the
+# zenfold-dos module gives it, and on the shared headless kit for tests.
+cc -std=c99 $(pkg-config --cflags zenfold-dos) "$source/examples/dos/vidscreen.c" \
+    $(pkg-config --libs zenfold-dos) -o "$work/dos_vidscreen"
+needs "$work/dos_vidscreen" libzenfold.so.0
+cc -std=c99 $(pkg-config --cflags zenfold-dos) "$source/examples/dos/vidscreen.c" \
+    $(pkg-config --libs zenfold-headless) -o "$work/dos_vidscreen_headless"
+needs "$work/dos_vidscreen_headless" libzenfold-headless.so.0
+
 # The installed programs find the library beside them through their run path.
 needs "$prefix/bin/zfkorder" libzenfold.so.0
 lacks "$prefix/bin/zfkdemo" libzenfold
