@@ -26,10 +26,18 @@ grep -v "^$" "$tmp/cxx.raw" | sort -u >"$tmp/cxx"
 grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*(' | tr -d '(' |
     sort -u >"$tmp/headless"
 
+# The old compilers' routines, declared by the headers of zenfold/dos
+# (not the headers' own static start-up).
+grep -h -v '^ *\(/\*\|\*\|//\)' "$inc"/dos/*.h | grep -v 'static' | grep -o 'zfdos_[a-z0-9_]*(' |
+    tr -d '(' |
+    sort -u >"$tmp/dos"
+
 pages=$(ls "$man"/*.[137])
 # What the pages name as their own routines, and what they mention.
 awk 'FNR == 1 { on = 1 } /^\.Nd / { on = 0 } on && /^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
     grep '^zf_' | sort -u >"$tmp/named"
+awk 'FNR == 1 { on = 1 } /^\.Nd / { on = 0 } on && /^\.Nm / { for (i = 2; i <= NF; ++i) print $i }' $pages | tr -d ',' |
+    grep '^zfdos_' | sort -u >"$tmp/dos_named"
 grep -ho 'zf_[A-Za-z0-9][A-Za-z0-9_]*' $pages | sort -u >"$tmp/mentioned"
 grep -ho 'zf::[A-Za-z0-9_]*' $pages | sed 's/zf:://' | sort -u >"$tmp/cxx_mentioned"
 grep -ho 'pc_headless_[a-z][a-z_]*' $pages | sort -u >"$tmp/headless_mentioned"
@@ -44,6 +52,10 @@ report() {
 }
 comm -23 "$tmp/c" "$tmp/named" >"$tmp/out"
 report "routines of zenfold/c.h with no page naming them" "$tmp/out"
+comm -23 "$tmp/dos" "$tmp/dos_named" >"$tmp/out"
+report "routines of zenfold/dos with no page naming them" "$tmp/out"
+comm -13 "$tmp/dos" "$tmp/dos_named" >"$tmp/out"
+report "zfdos_ names on the pages that zenfold/dos does not declare" "$tmp/out"
 comm -23 "$tmp/cxx" "$tmp/cxx_mentioned" >"$tmp/out"
 report "C++ routines of namespace zf that no page names as zf::NAME" "$tmp/out"
 # zf_FindData and zf_IdleFunction are the two types of the C header; the
@@ -79,5 +91,5 @@ diff "$tmp/index_want" "$tmp/index_has" | sed -n 's/^</missing:/p; s/^>/wrong:/p
 report "zenfold(7)'s ROUTINES index against the pages (missing: what to add, wrong: what to take out)" \
     "$tmp/out"
 
-[ $status -eq 0 ] && echo "manual names: $(wc -l <"$tmp/c") C routines, $(wc -l <"$tmp/cxx") C++ routines, all on their pages"
+[ $status -eq 0 ] && echo "manual names: $(wc -l <"$tmp/c") C routines, $(wc -l <"$tmp/cxx") C++ routines, $(wc -l <"$tmp/dos") old-compiler routines, all on their pages"
 exit $status
