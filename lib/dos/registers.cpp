@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "capi/guard.h"
+#include "common/module_reset.h"
 #include "dos/clock_look.h"
 #include "dos/dos_api.h"
 #include "dos/vectors.h"
@@ -100,6 +101,20 @@ extern "C" {
 
 union REGS zfdos_regs;
 struct SREGS zfdos_sregs;
+
+}  // extern "C"
+
+namespace {
+
+// A fresh machine's pseudo-registers are zero, as its registers are.
+const zf::internal::ModuleReset registers_reset([] {
+    zfdos_regs = {};
+    zfdos_sregs = {};
+});
+
+}  // namespace
+
+extern "C" {
 
 int zfdos_int86(int number, union REGS* in, union REGS* out) {
     return call(number, in, out, nullptr);
