@@ -113,6 +113,15 @@ TEST(DosConsoleInput, CtrlZIsTheEndOfFile) {
     // Not a lasting state: the keyboard goes on.
     ASSERT_NE(gets(line), nullptr);
     EXPECT_STREQ(line, "more");
+    // F6 types the ^Z, as DOS's line editing has it (on the terminal,
+    // Ctrl-Z is the suspend key and never reaches the program).
+    pc::headless().text("cd");
+    pc::headless().scan(0x40);
+    pc::headless().text("\r");
+    ASSERT_NE(gets(line), nullptr);
+    EXPECT_STREQ(line, "cd");
+    EXPECT_EQ(row(3), "cd^Z");
+    EXPECT_EQ(getchar(), EOF);
 }
 
 TEST(DosConsoleInput, FflushDropsWhatWasTypedAndUngetcPushesBack) {
@@ -168,8 +177,10 @@ TEST(DosConsoleInput, RedirectedInputIsTheStream) {
     ASSERT_GE(fd, 0);
     const std::string text = "21 22\n" + std::string(200, 'x') + "\nlast\n";
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    // As the shell redirects it (freopen would take the name as a DOS path).
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+    ASSERT_EQ(dup2(fd, 0), 0);
     close(fd);
-    ASSERT_NE(freopen(path, "r", stdin), nullptr);
     unlink(path);
     int a = 0, b = 0;
     EXPECT_EQ(scanf("%d %d", &a, &b), 2);

@@ -7,6 +7,7 @@
 #include "zenfold/dos/io.h"
 #include "zenfold/dos/stdlib.h"
 #include "zenfold/dos/string.h"
+#include "zenfold/dos/sys/stat.h"
 
 namespace {
 
@@ -203,6 +204,86 @@ TEST_F(DosDrive, CurrentDirectory) {
     EXPECT_EQ(chdir(".."), 0);
     EXPECT_EQ(chdir(".."), -1) << "never above the root";
     EXPECT_EQ(getcwd(cwd, 3), nullptr);
+}
+
+// The C library's streams under DOS names: found on drive C: in any case,
+// relative to its current directory, as open() finds them; the bytes are
+// the C library's own (no CR LF).
+TEST_F(DosDrive, StdioFilesTakeDosPaths) {
+    ASSERT_EQ(chdir("SUB"), 0);
+    FILE* f = fopen("C:\\SUB\\LIST.TXT", "w");
+    ASSERT_NE(f, nullptr);
+    fprintf(f, "a\n");
+    fclose(f);
+    std::ifstream disk(dir / "Sub" / "LIST.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(disk), {}), "a\n");
+    f = fopen("list.txt", "a");  // the current directory, any case
+    ASSERT_NE(f, nullptr);
+    fputs("b\n", f);
+    fclose(f);
+    f = fopen("deep.dat", "rb");
+    ASSERT_NE(f, nullptr) << "an existing file of another case";
+    EXPECT_EQ(fgetc(f), '3');
+    fclose(f);
+    EXPECT_EQ(access("\\ONE.TXT", 0), 0);
+    EXPECT_NE(access("NONE.TXT", 0), 0);
+    struct stat st;
+    ASSERT_EQ(stat("..\\two.txt", &st), 0);
+    EXPECT_EQ(st.st_size, 2);
+    char tmp[L_tmpnam];
+    ASSERT_NE(tmpnam(tmp), nullptr);
+    EXPECT_EQ(std::string(tmp).find_first_of("/\\"), std::string::npos) << tmp;
+    ASSERT_EQ(rename("LIST.TXT", tmp), 0);
+    EXPECT_EQ(access(tmp, 0), 0);
+    EXPECT_NE(std::string(tmpnam(nullptr)), tmp) << "one that is not there";
+    EXPECT_EQ(remove(tmp), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Sub"), {}), 1);
+    EXPECT_EQ(fopen("D:\\X.TXT", "w"), nullptr);
+    EXPECT_EQ(fopen("..\\..\\X.TXT", "w"), nullptr) << "never above the root";
+}
+
+TEST(DosRuntime, PathPartsSplitAndMerge) {
+    struct Case {
+        const char* path;
+        int flags;
+        const char *drive, *dir, *name, *ext;
+    };
+    const Case cases[] = {
+        {"C:\\DATA\\LIST.TXT", DRIVE | DIRECTORY | FILENAME | EXTENSION, "C:", "\\DATA\\", "LIST",
+         ".TXT"},
+        {"list", FILENAME, "", "", "list", ""},
+        {"..\\*.C", DIRECTORY | FILENAME | EXTENSION | WILDCARDS, "", "..\\", "*", ".C"},
+        {"a:..", DRIVE | FILENAME, "a:", "", "..", ""},
+        {"LONGFILENAME.TEXT", FILENAME | EXTENSION, "", "", "LONGFILE", ".TEX"},
+    };
+    for (const Case& c : cases) {
+        char drive[MAXDRIVE], d[MAXDIR], name[MAXFILE], ext[MAXEXT];
+        EXPECT_EQ(fnsplit(c.path, drive, d, name, ext), c.flags) << c.path;
+        EXPECT_STREQ(drive, c.drive) << c.path;
+        EXPECT_STREQ(d, c.dir) << c.path;
+        EXPECT_STREQ(name, c.name) << c.path;
+        EXPECT_STREQ(ext, c.ext) << c.path;
+    }
+    char path[MAXPATH];
+    fnmerge(path, "C", "\\DATA", "LIST", "TXT");
+    EXPECT_STREQ(path, "C:\\DATA\\LIST.TXT");
+    fnmerge(path, "", "", "X", ".C");
+    EXPECT_STREQ(path, "X.C");
+}
+
+TEST_F(DosDrive, FreeSpaceInDosTerms) {
+    struct dfree d;
+    getdfree(3, &d);
+    EXPECT_EQ(d.df_bsec, 512u);
+    EXPECT_EQ(d.df_sclus, 64u);
+    EXPECT_LE(d.df_avail, d.df_total);
+    EXPECT_LE(d.df_total, 0xFFFFu);
+    getdfree(1, &d);
+    EXPECT_EQ(d.df_sclus, 0xFFFFu) << "no drive A:";
+    struct diskfree_t t;
+    EXPECT_EQ(_dos_getdiskfree(0, &t), 0u);
+    EXPECT_EQ(t.bytes_per_sector * t.sectors_per_cluster, 32768u);
+    EXPECT_EQ(_dos_getdiskfree(4, &t), 15u);
 }
 
 }  // namespace
