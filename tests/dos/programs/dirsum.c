@@ -5,7 +5,7 @@
  *
  *  Walks the tree with findfirst/findnext and chdir, prints each
  *  directory's files, dates and sizes, the totals and the free space,
- *  and appends a line to C:\DIRSUM.LOG.  Waits 2 seconds at the end, or
+ *  and appends a line to C:\DIRSUM.LOG.  Waits 5 seconds at the end, or
  *  until a key; the key's count is the exit status.
  */
 #include <stdio.h>
@@ -111,13 +111,13 @@ char *argv[];
 
     cputs("Any key, or wait ...");
     keys = 0;
-    while (biostime(0, 0L) - t0 < 36 && !kbhit())
+    while (biostime(0, 0L) - t0 < 91 && !kbhit())
         delay(50);
     while (kbhit()) {
         getch();
         keys++;
     }
     ticks = biostime(0, 0L) - t0;
-    printf("\r\n%s after %s\n", keys ? "Key" : "Time", ticks >= 36 ? "2 seconds" : "less");
+    printf("\r\n%s after %s\n", keys ? "Key" : "Time", ticks >= 91 ? "5 seconds" : "less");
     return keys;
 }

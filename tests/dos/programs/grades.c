@@ -37,13 +37,13 @@ int lo, hi;
 
     for (tries = 0; tries < 3; tries++) {
         printf("%s (%d-%d): ", prompt, lo, hi);
+        n = -1;
         if (scanf("%d", &n) == EOF)
             stop("no more answers", 2);
         fflush(stdin);
         if (n >= lo && n <= hi)
             return n;
         puts("  Out of range, try again.");
-        n = -1;
     }
     stop("three wrong answers", 1);
     return 0;
