@@ -7,20 +7,31 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
 #include "zenfold/dos/stdio.h"
+#include "zenfold/dos/sys/stat.h"
 #include "zenfold/pc/services.h"
 
 using zf::capi::guarded;
 
 namespace {
 
-// The host file, or empty (errno ENOENT) when the path leaves the drive.
+// The host file, or empty (errno ENOENT) when the path leaves the drive;
+// the root ("C:\\", "..") is the parent of a name in it.
 std::string host(const char* path) {
-    std::string at = path ? guarded([&] { return pc::dos_host_file(path); }) : std::string();
+    std::string at;
+    if (path) {
+        at = guarded([&] { return pc::dos_host_file(path); });
+        if (at.empty()) {
+            const std::string inside = guarded(
+                [&] { return pc::dos_host_file((std::string(path) + "\\X").c_str()); });
+            if (!inside.empty()) at = std::filesystem::path(inside).parent_path().string();
+        }
+    }
     if (at.empty()) errno = ENOENT;
     return at;
 }

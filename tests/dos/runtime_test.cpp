@@ -226,6 +226,8 @@ TEST_F(DosDrive, StdioFilesTakeDosPaths) {
     EXPECT_EQ(fgetc(f), '3');
     fclose(f);
     EXPECT_EQ(access("\\ONE.TXT", 0), 0);
+    EXPECT_EQ(access("C:\\", 0), 0) << "the root";
+    EXPECT_EQ(access("..\\..", 0), -1);
     EXPECT_NE(access("NONE.TXT", 0), 0);
     struct stat st;
     ASSERT_EQ(stat("..\\two.txt", &st), 0);
