@@ -20,9 +20,7 @@ constexpr unsigned kSector = 512, kPerCluster = 64;
 bool space(unsigned drive, unsigned& avail, unsigned& total) {
     if (drive != 0 && drive != 3) return false;
     // The drive's own directory: the parent of a name at its root.
-    const std::string root = std::filesystem::path(guarded([] {
-                                                       return pc::dos_host_file("\\X");
-                                                   }))
+    const std::string root = std::filesystem::path(guarded([] { return pc::dos_host_file("\\X"); }))
                                  .parent_path()
                                  .string();
     struct statvfs fs;

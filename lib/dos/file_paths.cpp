@@ -27,8 +27,8 @@ std::string host(const char* path) {
     if (path) {
         at = guarded([&] { return pc::dos_host_file(path); });
         if (at.empty()) {
-            const std::string inside = guarded(
-                [&] { return pc::dos_host_file((std::string(path) + "\\X").c_str()); });
+            const std::string inside =
+                guarded([&] { return pc::dos_host_file((std::string(path) + "\\X").c_str()); });
             if (!inside.empty()) at = std::filesystem::path(inside).parent_path().string();
         }
     }

@@ -66,8 +66,8 @@ protected:
     // programs' directory; the session stays after it.
     void start(const std::string& script) {
         const std::string bin = test_support::bin_path("");
-        ASSERT_EQ(session.start("cd " + dir + " && export LC_ALL=C.UTF-8 P=" + bin + "\n" +
-                                script + "\nsleep 600\n"),
+        ASSERT_EQ(session.start("cd " + dir + " && export LC_ALL=C.UTF-8 P=" + bin + "\n" + script +
+                                "\nsleep 600\n"),
                   "");
     }
 
@@ -184,8 +184,8 @@ TEST_F(DosPrograms3, GradesRedirected) {
     for (const char* in : {"class.in", "bad.in", "/dev/null"})
         for (const char* build : {"", "_plain"})
             script += "$P/dos_grades" + std::string(build) + " < " + in + " > out" + build +
-                      " 2> err" + build + "; echo \"[exit $?]\" >> out" + build +
-                      "; cat out" + build + " err" + build + " >> all" + build + "\n";
+                      " 2> err" + build + "; echo \"[exit $?]\" >> out" + build + "; cat out" +
+                      build + " err" + build + " >> all" + build + "\n";
     start(script + "clear; echo done");
     run({{"", {{0, "done"}}}});
     const std::string all = bytes_of(dir + "/all");
@@ -209,10 +209,11 @@ TEST_F(DosPrograms3, GradesRedirected) {
 // through tmpnam, remove and rename, sized with fseek and ftell, a long
 // by fwrite and fread, and a CR LF copy written byte by byte.
 TEST_F(DosPrograms3, NotebookFiles) {
-    start("N=$P/dos_notebook\n"
-          "$N add Buy milk; echo \"[exit $?]\"; $N ADD 'Call Bob at 5'; $N add Pay the rent\n"
-          "$N list; $N find BOB; $N del 1; $N info; $N export 'c:\\notes\\out.crlf'\n"
-          "$N del 9; echo \"[exit $?]\"; $N; echo \"[exit $?]\"; $N what; echo \"[exit $?]\"");
+    start(
+        "N=$P/dos_notebook\n"
+        "$N add Buy milk; echo \"[exit $?]\"; $N ADD 'Call Bob at 5'; $N add Pay the rent\n"
+        "$N list; $N find BOB; $N del 1; $N info; $N export 'c:\\notes\\out.crlf'\n"
+        "$N del 9; echo \"[exit $?]\"; $N; echo \"[exit $?]\"; $N what; echo \"[exit $?]\"");
     run({{"",
           {{0, "Note 1 added."},
            {1, "[exit 0]"},
@@ -256,13 +257,14 @@ TEST_F(DosPrograms3, DirectoryTree) {
     std::ofstream(dir + "/Work/report.txt") << "0123456789";
     std::ofstream(dir + "/Work/Old/a.bak") << "abcde";
     std::ofstream(dir + "/Work/Old/B.BAK") << "xy";
-    ASSERT_EQ(std::system(("touch -d '1989-11-20 09:05' " + dir + "/Work/report.txt " + dir +
-                           "/Work/Old/*")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("touch -d '1989-11-20 09:05' " + dir + "/Work/report.txt " + dir + "/Work/Old/*")
+                      .c_str()),
               0);
-    start("$P/dos_dirsum 'c:\\work\\'; echo \"[exit $?]\"\n"
-          "$P/dos_dirsum nothere; echo \"[exit $?]\"; $P/dos_dirsum A:; echo \"[exit $?]\"\n"
-          "$P/dos_dirsum work/old > tree.out; echo \"[exit $?]\"");
+    start(
+        "$P/dos_dirsum 'c:\\work\\'; echo \"[exit $?]\"\n"
+        "$P/dos_dirsum nothere; echo \"[exit $?]\"; $P/dos_dirsum A:; echo \"[exit $?]\"\n"
+        "$P/dos_dirsum work/old > tree.out; echo \"[exit $?]\"");
     run({
         {"",
          {{0, "DIRSUM   drive C:   "},
@@ -289,8 +291,9 @@ TEST_F(DosPrograms3, DirectoryTree) {
         << tree;
     EXPECT_NE(tree.find("\r\nTime after 5 seconds\n"), std::string::npos) << "no key waited";
     const std::string log = bytes_of(dir + "/DIRSUM.LOG");
-    const std::regex line("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 123][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} "
-                          "[0-9]{4}  3 files 17 bytes\n[A-Z].{23}  2 files 7 bytes\n");
+    const std::regex line(
+        "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 123][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} "
+        "[0-9]{4}  3 files 17 bytes\n[A-Z].{23}  2 files 7 bytes\n");
     EXPECT_TRUE(std::regex_match(log, line)) << log;
 }
 

@@ -1,5 +1,6 @@
 // The runtime's extras, handle I/O in text and binary mode, and finding
 // files and the current directory on drive C:.
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -242,6 +243,28 @@ TEST_F(DosDrive, StdioFilesTakeDosPaths) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Sub"), {}), 1);
     EXPECT_EQ(fopen("D:\\X.TXT", "w"), nullptr);
     EXPECT_EQ(fopen("..\\..\\X.TXT", "w"), nullptr) << "never above the root";
+}
+
+TEST(DosRuntime, DosDateAndTimeAsUnixSeconds) {
+    struct date d = {1990, 15, 6};
+    struct time t = {30, 13, 0, 45};
+    const long at = dostounix(&d, &t);
+    const std::time_t now = at;
+    std::tm tm{};
+    ASSERT_NE(localtime_r(&now, &tm), nullptr);
+    EXPECT_EQ(tm.tm_year, 90);
+    EXPECT_EQ(tm.tm_mon, 5);
+    EXPECT_EQ(tm.tm_mday, 15);
+    EXPECT_EQ(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, 13 * 3600 + 30 * 60 + 45);
+    struct date back;
+    struct time tb;
+    unixtodos(at + 86400L + 60, &back, &tb);
+    EXPECT_EQ(back.da_year, 1990);
+    EXPECT_EQ(back.da_mon, 6);
+    EXPECT_EQ(back.da_day, 16);
+    EXPECT_EQ(tb.ti_min, 31);
+    EXPECT_EQ(tb.ti_sec, 45);
+    EXPECT_EQ(tb.ti_hund, 0);
 }
 
 TEST(DosRuntime, PathPartsSplitAndMerge) {

@@ -108,6 +108,9 @@ ZFDOS_API void zfdos_setdate(struct date* d);
 ZFDOS_API void zfdos_settime(struct time* t);
 ZFDOS_API unsigned zfdos_dos_setdate(struct dosdate_t* d);
 ZFDOS_API unsigned zfdos_dos_settime(struct dostime_t* t);
+/* Local time, as seconds since 1970, and back. */
+ZFDOS_API long zfdos_dostounix(struct date* d, struct time* t);
+ZFDOS_API void zfdos_unixtodos(long seconds, struct date* d, struct time* t);
 
 /* Interrupt vectors: a handler is `void interrupt handler(void)`, called
  * where program time passes (1Ch, 1Bh, 23h) or by the program's own
@@ -180,6 +183,8 @@ ZFDOS_END
 #define settime zfdos_settime
 #define _dos_setdate zfdos_dos_setdate
 #define _dos_settime zfdos_dos_settime
+#define dostounix zfdos_dostounix
+#define unixtodos zfdos_unixtodos
 #define getvect zfdos_getvect
 #define setvect zfdos_setvect
 #define _dos_getvect zfdos_dos_getvect
