@@ -11,6 +11,7 @@
 #include <string>
 
 #include "capi/guard.h"
+#include "dos/console_streams.h"
 #include "dos/dos_api.h"
 #include "zenfold/dos/stdio.h"
 #include "zenfold/dos/sys/stat.h"
@@ -36,7 +37,22 @@ std::string host(const char* path) {
     return at;
 }
 
+bool reopened_in = false, reopened_out = false;
+
 }  // namespace
+
+namespace zf::dos {
+
+void stream_reopened(const void* stream) {
+    reopened_in = reopened_in || stream == stdin;
+    reopened_out = reopened_out || stream == stdout;
+}
+
+bool reopened(const void* stream) {
+    return (stream == stdin && reopened_in) || (stream == stdout && reopened_out);
+}
+
+}  // namespace zf::dos
 
 extern "C" {
 
@@ -48,7 +64,9 @@ FILE* zfdos_fopen(const char* path, const char* mode) {
 FILE* zfdos_freopen(const char* path, const char* mode, FILE* f) {
     if (!path) return std::freopen(nullptr, mode, f);
     const std::string at = host(path);
-    return at.empty() ? nullptr : std::freopen(at.c_str(), mode, f);
+    FILE* r = at.empty() ? nullptr : std::freopen(at.c_str(), mode, f);
+    if (r) zf::dos::stream_reopened(r);
+    return r;
 }
 
 int zfdos_remove(const char* path) {

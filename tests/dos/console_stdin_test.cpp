@@ -108,6 +108,9 @@ TEST(DosConsoleInput, CtrlZIsTheEndOfFile) {
     EXPECT_STREQ(line, "ab");
     EXPECT_EQ(row(0), "ab^Z");
     EXPECT_EQ(getchar(), EOF) << "the end after the line";
+    EXPECT_TRUE(feof(stdin)) << "as the end of CON";
+    clearerr(stdin);
+    EXPECT_FALSE(feof(stdin));
     int n = 0;
     EXPECT_EQ(scanf("%d", &n), EOF) << "a line of ^Z alone";
     // Not a lasting state: the keyboard goes on.

@@ -267,6 +267,26 @@ TEST(DosRuntime, DosDateAndTimeAsUnixSeconds) {
     EXPECT_EQ(tb.ti_hund, 0);
 }
 
+// Standard output reopened on a file is the file, whatever the host's
+// descriptor was; in a child, so that the test's own output stays.
+TEST_F(DosDrive, FreopenedStandardOutputIsTheFile) {
+    EXPECT_EXIT(
+        {
+            pc::headless().set_stdout_console(true);
+            if (!freopen("C:\\OUT.TXT", "w", stdout)) std::_Exit(2);
+            printf("to the %s\n", "file");
+            putchar('!');
+            fflush(stdout);
+            write(1, "\n", 1);
+            fclose(stdout);
+            std::_Exit(pc::headless().row_text(0).find("file") == std::string::npos ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(
+        std::string(std::istreambuf_iterator<char>(std::ifstream(dir / "OUT.TXT").rdbuf()), {}),
+        "to the file\n!\n");
+}
+
 TEST(DosRuntime, PathPartsSplitAndMerge) {
     struct Case {
         const char* path;

@@ -41,6 +41,9 @@ ZFDOS_API int zfdos_vscanf(const char* format, va_list args) ZFDOS_SCANF_LIKE(1,
 ZFDOS_API int zfdos_fscanf(FILE* f, const char* format, ...) ZFDOS_SCANF_LIKE(2, 3);
 ZFDOS_API int zfdos_vfscanf(FILE* f, const char* format, va_list args) ZFDOS_SCANF_LIKE(2, 0);
 ZFDOS_API int zfdos_fflush(FILE* f);
+/* On the keyboard: true once a read met Ctrl-Z's end, until clearerr. */
+ZFDOS_API int zfdos_feof(FILE* f);
+ZFDOS_API void zfdos_clearerr(FILE* f);
 ZFDOS_API FILE* zfdos_fopen(const char* path, const char* mode);
 ZFDOS_API FILE* zfdos_freopen(const char* path, const char* mode, FILE* f);
 ZFDOS_API int zfdos_remove(const char* path);
@@ -95,6 +98,10 @@ ZFDOS_END
 #define fscanf zfdos_fscanf
 #define vfscanf zfdos_vfscanf
 #define fflush zfdos_fflush
+#undef feof
+#undef clearerr
+#define feof zfdos_feof
+#define clearerr zfdos_clearerr
 #undef fopen
 #undef freopen
 #undef remove
