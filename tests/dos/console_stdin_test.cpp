@@ -214,6 +214,8 @@ TEST(DosConsoleOutput, StreamCallsOnStdoutWriteAtTheCursor) {
     pokeb(0x40, 0x51, 3);
     printf("here");
     EXPECT_EQ(row(3), "    here");
+    printf("\ta\tb\n");
+    EXPECT_EQ(row(3), "    here        a       b") << "tabs to the stops of eight, as CON has them";
     pc::headless().set_stdout_console(false);
     fputs("away\n", stdout);
     EXPECT_EQ(pc::headless().stdout_text(), "away\n");
