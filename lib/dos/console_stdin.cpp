@@ -28,6 +28,7 @@ struct TypedText {
     std::string text;      // typed and not yet read, LF for each Enter
     std::size_t next = 0;  // the next byte to read
     bool at_end = false;   // Ctrl-Z was typed: one end of file, after the text
+    bool eof_met = false;  // a read met that end: feof, until clearerr
 };
 
 TypedText& typed() {
@@ -52,7 +53,8 @@ std::FILE* text_stream(const char* text, std::size_t n) {
 }
 
 bool console(std::FILE* f) {
-    return f == stdin && guarded([] { return pc::stdin_is_console(); });
+    return f == stdin && !zf::dos::reopened(stdin) &&
+           guarded([] { return pc::stdin_is_console(); });
 }
 
 void echo(std::uint8_t ch) {
@@ -100,7 +102,7 @@ bool type_line() {
 
 int next_byte() {
     TypedText& t = typed();
-    if (t.next == t.text.size() && !type_line()) return EOF;
+    if (t.next == t.text.size() && !type_line()) return t.eof_met = true, EOF;
     return static_cast<unsigned char>(t.text[t.next++]);
 }
 
@@ -134,7 +136,7 @@ char* read_line(char* s, std::size_t size, bool whole) {
 // and leaves the rest for the next read.
 int scan(const char* format, std::va_list args) {
     TypedText& t = typed();
-    if (t.next == t.text.size() && !type_line()) return EOF;
+    if (t.next == t.text.size() && !type_line()) return t.eof_met = true, EOF;
     for (;;) {
         const std::string rest = t.text.substr(t.next);
         std::FILE* f = text_stream(rest.data(), rest.size());
@@ -163,7 +165,7 @@ bool stdin_is_keyboard() {
 
 int console_read(char* buffer, unsigned count) {
     TypedText& t = typed();
-    if (t.next == t.text.size() && !type_line()) return 0;
+    if (t.next == t.text.size() && !type_line()) return t.eof_met = true, 0;
     unsigned n = 0;
     while (n < count && t.next < t.text.size()) {
         const char ch = t.text[t.next++];
@@ -241,6 +243,17 @@ int zfdos_fscanf(FILE* f, const char* format, ...) {
     const int n = zfdos_vfscanf(f, format, args);
     va_end(args);
     return n;
+}
+
+// The end of the typed input, as feof(stdin) on CON told it after Ctrl-Z.
+int zfdos_feof(FILE* f) {
+    if (!console(f)) return std::feof(f);
+    return typed().eof_met ? 1 : 0;
+}
+
+void zfdos_clearerr(FILE* f) {
+    if (console(f)) typed().eof_met = false;
+    std::clearerr(f);
 }
 
 // The old runtimes' fflush(stdin) threw away what was typed and not read.

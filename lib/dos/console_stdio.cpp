@@ -20,6 +20,10 @@ using zf::capi::guarded;
 namespace zf::dos {
 
 void console_write(const char* s, std::size_t n) {
+    if (reopened(stdout)) {
+        std::fwrite(s, 1, n, stdout);
+        return;
+    }
     guarded([&] {
         // What the program wrote through a far pointer or into the data
         // area (the cursor at 40:50h) first, as every console call takes it.

@@ -15,4 +15,9 @@ bool stdin_is_keyboard();
 // one line, its LF last; 0 at Ctrl-Z's end of file.
 int console_read(char* buffer, unsigned count);
 
+// Whether the program reopened standard input or output with freopen:
+// then it is the file, whatever the host's descriptors were.
+void stream_reopened(const void* stream);
+bool reopened(const void* stream);
+
 }  // namespace zf::dos

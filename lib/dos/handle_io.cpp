@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,7 +93,8 @@ int zfdos_read(int handle, void* buffer, unsigned count) {
 }
 
 int zfdos_write(int handle, const void* buffer, unsigned count) {
-    if (handle == 1 && guarded([] { return pc::stdout_is_console(); })) {
+    if (handle == 1 && !zf::dos::reopened(stdout) &&
+        guarded([] { return pc::stdout_is_console(); })) {
         zf::dos::console_write(static_cast<const char*>(buffer), count);
         return static_cast<int>(count);
     }

@@ -33,6 +33,9 @@ public:
     int read_key() override;
     void printer(std::uint8_t byte) override { printed += static_cast<char>(byte); }
     bool stdout_is_console() override { return replay ? replayed_console() : stdout_console; }
+    // A recording holds no answer of its own for standard input: the keys
+    // it holds are what the program read, so it was the console.
+    bool stdin_is_console() override { return replay && replaying() ? true : stdout_console; }
     void stdout_byte(std::uint8_t byte) override { stdout_text += static_cast<char>(byte); }
     std::string drive_c() override { return replay ? replayed_drive() : drive; }
     void console_byte(std::uint8_t byte) override {

@@ -38,6 +38,10 @@ void console_out(std::uint8_t ch) {
             break;
         case 7:
             break;
+        case '\t':  // CON's: spaces to the next stop of eight
+            do console_out(' ');
+            while (video_cursor().col % 8 != 0);
+            break;
         default:
             if (video_cursor().col >= kScreenColumns) {
                 video_cursor().col = 0;

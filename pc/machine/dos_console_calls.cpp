@@ -32,7 +32,7 @@ std::uint8_t read_echo() {
 // CR. As DOS edits it: a control character echoes as ^ and its letter,
 // Tab as spaces to the next stop of eight; Backspace takes back the last
 // character and its whole echo; Esc starts the line again; Ctrl-C breaks
-// (INT 23h); the bell rings when the line is full.
+// (INT 23h); F6 types ^Z; the bell rings when the line is full.
 void dos_line_input(std::uint8_t* b) {
     if (!b || b[0] == 0) return;
     const int room = b[0] - 1;
@@ -43,10 +43,12 @@ void dos_line_input(std::uint8_t* b) {
         for (int i = 0; i < times; ++i) console_out(static_cast<std::uint8_t>(ch));
     };
     for (;;) {
-        const int ch = getch();
+        int ch = getch();
         if (ch == 0) {
-            getch();  // extended keys are not part of a line
-            continue;
+            // Extended keys are not part of a line, but for F6, which
+            // types the ^Z that ends input.
+            if (getch() != 0x40) continue;
+            ch = 0x1A;
         }
         if (ch == '\r') break;
         if (ch == 3) {

@@ -108,11 +108,23 @@ TEST(DosConsoleInput, CtrlZIsTheEndOfFile) {
     EXPECT_STREQ(line, "ab");
     EXPECT_EQ(row(0), "ab^Z");
     EXPECT_EQ(getchar(), EOF) << "the end after the line";
+    EXPECT_TRUE(feof(stdin)) << "as the end of CON";
+    clearerr(stdin);
+    EXPECT_FALSE(feof(stdin));
     int n = 0;
     EXPECT_EQ(scanf("%d", &n), EOF) << "a line of ^Z alone";
     // Not a lasting state: the keyboard goes on.
     ASSERT_NE(gets(line), nullptr);
     EXPECT_STREQ(line, "more");
+    // F6 types the ^Z, as DOS's line editing has it (on the terminal,
+    // Ctrl-Z is the suspend key and never reaches the program).
+    pc::headless().text("cd");
+    pc::headless().scan(0x40);
+    pc::headless().text("\r");
+    ASSERT_NE(gets(line), nullptr);
+    EXPECT_STREQ(line, "cd");
+    EXPECT_EQ(row(3), "cd^Z");
+    EXPECT_EQ(getchar(), EOF);
 }
 
 TEST(DosConsoleInput, FflushDropsWhatWasTypedAndUngetcPushesBack) {
@@ -168,8 +180,10 @@ TEST(DosConsoleInput, RedirectedInputIsTheStream) {
     ASSERT_GE(fd, 0);
     const std::string text = "21 22\n" + std::string(200, 'x') + "\nlast\n";
     ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    // As the shell redirects it (freopen would take the name as a DOS path).
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+    ASSERT_EQ(dup2(fd, 0), 0);
     close(fd);
-    ASSERT_NE(freopen(path, "r", stdin), nullptr);
     unlink(path);
     int a = 0, b = 0;
     EXPECT_EQ(scanf("%d %d", &a, &b), 2);
@@ -200,6 +214,8 @@ TEST(DosConsoleOutput, StreamCallsOnStdoutWriteAtTheCursor) {
     pokeb(0x40, 0x51, 3);
     printf("here");
     EXPECT_EQ(row(3), "    here");
+    printf("\ta\tb\n");
+    EXPECT_EQ(row(3), "    here        a       b") << "tabs to the stops of eight, as CON has them";
     pc::headless().set_stdout_console(false);
     fputs("away\n", stdout);
     EXPECT_EQ(pc::headless().stdout_text(), "away\n");

@@ -16,6 +16,7 @@ static char far* first_far;
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 int headers_program(void);
 int headers_program(void) {
@@ -50,6 +51,15 @@ int headers_program(void) {
     big = (char far*)farmalloc(70000UL); /* more than a segment */
     if (big && farcoreleft() > 0 && coreleft() > 0) big[69999] = 0;
     farfree(big);
+    {
+        struct stat st;
+        struct dfree df;
+        FILE* fp = fopen("C:\\X.TXT", "r");
+        if (fp) fclose(fp);
+        getdfree(0, &df);
+        fnsplit("C:\\X.TXT", NULL, NULL, buffer, NULL);
+        if (stat(buffer, &st) == 0 && access(buffer, 0) == 0) (void)tmpnam(NULL);
+    }
     return findfirst("*.*", &f, FA_DIREC) + (int)_dos_findfirst("*.*", _A_NORMAL, &t) + bioskey(1) +
            stricmp(itoa(1, buffer, 10), "1") + (int)_lrotl(1UL, 1) + random(2) +
            (O_TEXT != O_BINARY) + (int)*words + (int)strlen(first_far)

@@ -1,5 +1,6 @@
 // The runtime's extras, handle I/O in text and binary mode, and finding
 // files and the current directory on drive C:.
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +8,7 @@
 #include "zenfold/dos/io.h"
 #include "zenfold/dos/stdlib.h"
 #include "zenfold/dos/string.h"
+#include "zenfold/dos/sys/stat.h"
 
 namespace {
 
@@ -203,6 +205,130 @@ TEST_F(DosDrive, CurrentDirectory) {
     EXPECT_EQ(chdir(".."), 0);
     EXPECT_EQ(chdir(".."), -1) << "never above the root";
     EXPECT_EQ(getcwd(cwd, 3), nullptr);
+}
+
+// The C library's streams under DOS names: found on drive C: in any case,
+// relative to its current directory, as open() finds them; the bytes are
+// the C library's own (no CR LF).
+TEST_F(DosDrive, StdioFilesTakeDosPaths) {
+    ASSERT_EQ(chdir("SUB"), 0);
+    FILE* f = fopen("C:\\SUB\\LIST.TXT", "w");
+    ASSERT_NE(f, nullptr);
+    fprintf(f, "a\n");
+    fclose(f);
+    std::ifstream disk(dir / "Sub" / "LIST.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(disk), {}), "a\n");
+    f = fopen("list.txt", "a");  // the current directory, any case
+    ASSERT_NE(f, nullptr);
+    fputs("b\n", f);
+    fclose(f);
+    f = fopen("deep.dat", "rb");
+    ASSERT_NE(f, nullptr) << "an existing file of another case";
+    EXPECT_EQ(fgetc(f), '3');
+    fclose(f);
+    EXPECT_EQ(access("\\ONE.TXT", 0), 0);
+    EXPECT_EQ(access("C:\\", 0), 0) << "the root";
+    EXPECT_EQ(access("..\\..", 0), -1);
+    EXPECT_NE(access("NONE.TXT", 0), 0);
+    struct stat st;
+    ASSERT_EQ(stat("..\\two.txt", &st), 0);
+    EXPECT_EQ(st.st_size, 2);
+    char tmp[L_tmpnam];
+    ASSERT_NE(tmpnam(tmp), nullptr);
+    EXPECT_EQ(std::string(tmp).find_first_of("/\\"), std::string::npos) << tmp;
+    ASSERT_EQ(rename("LIST.TXT", tmp), 0);
+    EXPECT_EQ(access(tmp, 0), 0);
+    EXPECT_NE(std::string(tmpnam(nullptr)), tmp) << "one that is not there";
+    EXPECT_EQ(remove(tmp), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Sub"), {}), 1);
+    EXPECT_EQ(fopen("D:\\X.TXT", "w"), nullptr);
+    EXPECT_EQ(fopen("..\\..\\X.TXT", "w"), nullptr) << "never above the root";
+}
+
+TEST(DosRuntime, DosDateAndTimeAsUnixSeconds) {
+    struct date d = {1990, 15, 6};
+    struct time t = {30, 13, 0, 45};
+    const long at = dostounix(&d, &t);
+    const std::time_t now = at;
+    std::tm tm{};
+    ASSERT_NE(localtime_r(&now, &tm), nullptr);
+    EXPECT_EQ(tm.tm_year, 90);
+    EXPECT_EQ(tm.tm_mon, 5);
+    EXPECT_EQ(tm.tm_mday, 15);
+    EXPECT_EQ(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec, 13 * 3600 + 30 * 60 + 45);
+    struct date back;
+    struct time tb;
+    unixtodos(at + 86400L + 60, &back, &tb);
+    EXPECT_EQ(back.da_year, 1990);
+    EXPECT_EQ(back.da_mon, 6);
+    EXPECT_EQ(back.da_day, 16);
+    EXPECT_EQ(tb.ti_min, 31);
+    EXPECT_EQ(tb.ti_sec, 45);
+    EXPECT_EQ(tb.ti_hund, 0);
+}
+
+// Standard output reopened on a file is the file, whatever the host's
+// descriptor was; in a child, so that the test's own output stays.
+TEST_F(DosDrive, FreopenedStandardOutputIsTheFile) {
+    EXPECT_EXIT(
+        {
+            pc::headless().set_stdout_console(true);
+            if (!freopen("C:\\OUT.TXT", "w", stdout)) std::_Exit(2);
+            printf("to the %s\n", "file");
+            putchar('!');
+            fflush(stdout);
+            write(1, "\n", 1);
+            fclose(stdout);
+            std::_Exit(pc::headless().row_text(0).find("file") == std::string::npos ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(
+        std::string(std::istreambuf_iterator<char>(std::ifstream(dir / "OUT.TXT").rdbuf()), {}),
+        "to the file\n!\n");
+}
+
+TEST(DosRuntime, PathPartsSplitAndMerge) {
+    struct Case {
+        const char* path;
+        int flags;
+        const char *drive, *dir, *name, *ext;
+    };
+    const Case cases[] = {
+        {"C:\\DATA\\LIST.TXT", DRIVE | DIRECTORY | FILENAME | EXTENSION, "C:", "\\DATA\\", "LIST",
+         ".TXT"},
+        {"list", FILENAME, "", "", "list", ""},
+        {"..\\*.C", DIRECTORY | FILENAME | EXTENSION | WILDCARDS, "", "..\\", "*", ".C"},
+        {"a:..", DRIVE | FILENAME, "a:", "", "..", ""},
+        {"LONGFILENAME.TEXT", FILENAME | EXTENSION, "", "", "LONGFILE", ".TEX"},
+    };
+    for (const Case& c : cases) {
+        char drive[MAXDRIVE], d[MAXDIR], name[MAXFILE], ext[MAXEXT];
+        EXPECT_EQ(fnsplit(c.path, drive, d, name, ext), c.flags) << c.path;
+        EXPECT_STREQ(drive, c.drive) << c.path;
+        EXPECT_STREQ(d, c.dir) << c.path;
+        EXPECT_STREQ(name, c.name) << c.path;
+        EXPECT_STREQ(ext, c.ext) << c.path;
+    }
+    char path[MAXPATH];
+    fnmerge(path, "C", "\\DATA", "LIST", "TXT");
+    EXPECT_STREQ(path, "C:\\DATA\\LIST.TXT");
+    fnmerge(path, "", "", "X", ".C");
+    EXPECT_STREQ(path, "X.C");
+}
+
+TEST_F(DosDrive, FreeSpaceInDosTerms) {
+    struct dfree d;
+    getdfree(3, &d);
+    EXPECT_EQ(d.df_bsec, 512u);
+    EXPECT_EQ(d.df_sclus, 64u);
+    EXPECT_LE(d.df_avail, d.df_total);
+    EXPECT_LE(d.df_total, 0xFFFFu);
+    getdfree(1, &d);
+    EXPECT_EQ(d.df_sclus, 0xFFFFu) << "no drive A:";
+    struct diskfree_t t;
+    EXPECT_EQ(_dos_getdiskfree(0, &t), 0u);
+    EXPECT_EQ(t.bytes_per_sector * t.sectors_per_cluster, 32768u);
+    EXPECT_EQ(_dos_getdiskfree(4, &t), 15u);
 }
 
 }  // namespace

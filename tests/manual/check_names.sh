@@ -28,7 +28,7 @@ grep -v '^ *\(/\*\|\*\)' "$inc/pc/headless_c.h" | grep -o 'pc_headless_[a-z_]*('
 
 # The old compilers' routines, declared by the headers of zenfold/dos
 # (not the headers' own static start-up).
-grep -h -v '^ *\(/\*\|\*\|//\)' "$inc"/dos/*.h | grep -v 'static' | grep -o 'zfdos_[a-z0-9_]*(' |
+grep -h -v '^ *\(/\*\|\*\|//\)' "$inc"/dos/*.h "$inc"/dos/sys/*.h | grep -v 'static' | grep -o 'zfdos_[a-z0-9_]*(' |
     tr -d '(' |
     sort -u >"$tmp/dos"
 

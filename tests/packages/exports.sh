@@ -51,7 +51,7 @@ c_headers="$include/c.h $include/version.h.in"
         grep -o -E '\b(zf|pc_headless)_[a-z_0-9]+\(' | tr -d '('
     # The old compilers' routines of include/zenfold/dos, in the runtime.
     if [ "$unit" = runtime ]; then
-        grep -h -o -E 'ZFDOS_API [^;]*\bzfdos_[a-z_0-9]+' "$include"/dos/*.h |
+        grep -h -o -E 'ZFDOS_API [^;]*\bzfdos_[a-z_0-9]+' "$include"/dos/*.h "$include"/dos/sys/*.h |
             grep -o -E 'zfdos_[a-z_0-9]+$'
     fi
 } | sort -u >"$work/c_declared"

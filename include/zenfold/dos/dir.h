@@ -24,6 +24,12 @@
 #define FA_ARCH 0x20
 #endif
 
+#define WILDCARDS 0x01
+#define EXTENSION 0x02
+#define FILENAME 0x04
+#define DIRECTORY 0x08
+#define DRIVE 0x10
+
 /* The first 21 bytes keep the search going. */
 struct ffblk {
     char ff_reserved[21];
@@ -43,6 +49,11 @@ ZFDOS_API int zfdos_getcurdir(int drive, char* directory);
 ZFDOS_API int zfdos_chdir(const char* path);
 ZFDOS_API int zfdos_mkdir(const char* path);
 ZFDOS_API int zfdos_rmdir(const char* path);
+/* A path's parts, each with its punctuation ("C:", "\\DIR\\", "NAME",
+ * ".EXT"), and the flags of the parts found; and back. */
+ZFDOS_API int zfdos_fnsplit(const char* path, char* drive, char* dir, char* name, char* ext);
+ZFDOS_API void zfdos_fnmerge(char* path, const char* drive, const char* dir, const char* name,
+                             const char* ext);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -55,6 +66,8 @@ ZFDOS_END
 #define chdir zfdos_chdir
 #define mkdir zfdos_mkdir
 #define rmdir zfdos_rmdir
+#define fnsplit zfdos_fnsplit
+#define fnmerge zfdos_fnmerge
 #endif
 
 #endif

@@ -47,6 +47,14 @@ struct dostime_t {
     unsigned char hour, minute, second, hsecond;
 };
 
+/* Free space, in clusters of df_sclus sectors of df_bsec bytes. */
+struct dfree {
+    unsigned df_avail, df_total, df_bsec, df_sclus;
+};
+struct diskfree_t {
+    unsigned total_clusters, avail_clusters, sectors_per_cluster, bytes_per_sector;
+};
+
 /* A find block: the first 21 bytes keep the search going. */
 struct find_t {
     char reserved[21];
@@ -100,6 +108,9 @@ ZFDOS_API void zfdos_setdate(struct date* d);
 ZFDOS_API void zfdos_settime(struct time* t);
 ZFDOS_API unsigned zfdos_dos_setdate(struct dosdate_t* d);
 ZFDOS_API unsigned zfdos_dos_settime(struct dostime_t* t);
+/* Local time, as seconds since 1970, and back. */
+ZFDOS_API long zfdos_dostounix(struct date* d, struct time* t);
+ZFDOS_API void zfdos_unixtodos(long seconds, struct date* d, struct time* t);
 
 /* Interrupt vectors: a handler is `void interrupt handler(void)`, called
  * where program time passes (1Ch, 1Bh, 23h) or by the program's own
@@ -122,6 +133,10 @@ ZFDOS_API unsigned zfdos_dos_findfirst(const char* path, unsigned attrib, struct
 ZFDOS_API unsigned zfdos_dos_findnext(struct find_t* block);
 ZFDOS_API void zfdos_dos_getdrive(unsigned* drive);
 ZFDOS_API void zfdos_dos_setdrive(unsigned drive, unsigned* drives);
+/* Drive 0 (the current) or 3 (C:); another sets df_sclus to 0xFFFF, or
+ * returns 15 (invalid drive). */
+ZFDOS_API void zfdos_getdfree(unsigned char drive, struct dfree* d);
+ZFDOS_API unsigned zfdos_dos_getdiskfree(unsigned drive, struct diskfree_t* d);
 
 /* The pseudo-registers and the interrupt that takes them. */
 extern ZFDOS_API union REGS zfdos_regs;
@@ -168,6 +183,8 @@ ZFDOS_END
 #define settime zfdos_settime
 #define _dos_setdate zfdos_dos_setdate
 #define _dos_settime zfdos_dos_settime
+#define dostounix zfdos_dostounix
+#define unixtodos zfdos_unixtodos
 #define getvect zfdos_getvect
 #define setvect zfdos_setvect
 #define _dos_getvect zfdos_dos_getvect
@@ -180,6 +197,8 @@ ZFDOS_END
 #define _dos_findnext zfdos_dos_findnext
 #define _dos_getdrive zfdos_dos_getdrive
 #define _dos_setdrive zfdos_dos_setdrive
+#define getdfree zfdos_getdfree
+#define _dos_getdiskfree zfdos_dos_getdiskfree
 #define geninterrupt zfdos_geninterrupt
 
 #define _AX zfdos_regs.x.ax

@@ -32,6 +32,8 @@ ZFDOS_API long zfdos_tell(int handle);
 ZFDOS_API int zfdos_eof(int handle);
 ZFDOS_API int zfdos_setmode(int handle, int mode);
 ZFDOS_API int zfdos_unlink(const char* path);
+/* mode 0 there, 2 writable, 4 readable, 6 both. */
+ZFDOS_API int zfdos_access(const char* path, int mode);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -51,6 +53,7 @@ ZFDOS_END
 #define eof zfdos_eof
 #define setmode zfdos_setmode
 #define unlink zfdos_unlink
+#define access zfdos_access
 #endif
 
 #endif

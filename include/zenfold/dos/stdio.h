@@ -5,7 +5,9 @@
  * typed with DOS's editing and echo, from the keys getch reads.
  * fflush(stdin) drops what was typed and not read. Redirected, they are
  * the streams'. gets keeps no more of a line than the array holds where
- * the compiler can see it, otherwise 127 characters. */
+ * the compiler can see it, otherwise 127 characters. fopen, freopen,
+ * remove and rename take DOS paths on drive C: (any case, relative to its
+ * current directory); tmpnam gives TMPn.$$$ there. */
 #if defined(__GNUC__)
 #pragma GCC system_header
 #endif
@@ -39,6 +41,14 @@ ZFDOS_API int zfdos_vscanf(const char* format, va_list args) ZFDOS_SCANF_LIKE(1,
 ZFDOS_API int zfdos_fscanf(FILE* f, const char* format, ...) ZFDOS_SCANF_LIKE(2, 3);
 ZFDOS_API int zfdos_vfscanf(FILE* f, const char* format, va_list args) ZFDOS_SCANF_LIKE(2, 0);
 ZFDOS_API int zfdos_fflush(FILE* f);
+/* On the keyboard: true once a read met Ctrl-Z's end, until clearerr. */
+ZFDOS_API int zfdos_feof(FILE* f);
+ZFDOS_API void zfdos_clearerr(FILE* f);
+ZFDOS_API FILE* zfdos_fopen(const char* path, const char* mode);
+ZFDOS_API FILE* zfdos_freopen(const char* path, const char* mode, FILE* f);
+ZFDOS_API int zfdos_remove(const char* path);
+ZFDOS_API int zfdos_rename(const char* from, const char* to);
+ZFDOS_API char* zfdos_tmpnam(char* s);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -88,5 +98,19 @@ ZFDOS_END
 #define fscanf zfdos_fscanf
 #define vfscanf zfdos_vfscanf
 #define fflush zfdos_fflush
+#undef feof
+#undef clearerr
+#define feof zfdos_feof
+#define clearerr zfdos_clearerr
+#undef fopen
+#undef freopen
+#undef remove
+#undef rename
+#undef tmpnam
+#define fopen zfdos_fopen
+#define freopen zfdos_freopen
+#define remove zfdos_remove
+#define rename zfdos_rename
+#define tmpnam zfdos_tmpnam
 #endif
 #endif
