@@ -10,8 +10,6 @@ using zf::capi::guarded;
 
 namespace {
 
-constexpr int kPrinterReady = 0x90;  // selected, not busy
-
 // Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
 // 02h and 12h give the shift flags. Like every key look of these
 // routines, it shows what the program wrote through a numeric far pointer
@@ -30,16 +28,16 @@ int keyboard(unsigned cmd) {
     });
 }
 
+// Int 17h: 00h prints, 01h starts the printer, 02h gives its status.
 int printer(unsigned cmd, unsigned byte) {
-    if (cmd == 0) {
-        guarded([&] {
-            pc::Regs r;
-            r.ah = 0x05;
-            r.dl = static_cast<std::uint8_t>(byte);
-            pc::int86(0x21, r);
-        });
-    }
-    return kPrinterReady;
+    if (cmd > 0x02) return 0x90;  // as every other command
+    return guarded([&] {
+        pc::Regs r;
+        r.ah = static_cast<std::uint8_t>(cmd);
+        r.al = static_cast<std::uint8_t>(byte);
+        pc::int86(0x17, r);
+        return static_cast<int>(r.ah);
+    });
 }
 
 // Int 1Ah 01h.

@@ -6,6 +6,7 @@ namespace pc {
 void bios_video(Regs& r);
 void bios_time(Regs& r);
 void bios_print_screen();
+void bios_printer(Regs& r);
 void dos_call(Regs& r);
 
 void detail::int86_other(int number, Regs& r) {
@@ -17,6 +18,9 @@ void detail::int86_other(int number, Regs& r) {
             break;
         case 0x16:
             bios_keyboard(r);
+            break;
+        case 0x17:
+            bios_printer(r);
             break;
         case 0x1A:
             bios_time(r);

@@ -4,7 +4,7 @@
  * getchar, gets, fgets, scanf and the stream calls given stdin read a line
  * typed with DOS's editing and echo, from the keys getch reads.
  * fflush(stdin) drops what was typed and not read. Redirected, they are
- * the streams'. gets keeps no more of a line than the array holds where
+ * the streams'. stdprn is the printer. gets keeps no more of a line than the array holds where
  * the compiler can see it, otherwise 127 characters. */
 #if defined(__GNUC__)
 #pragma GCC system_header
@@ -39,6 +39,8 @@ ZFDOS_API int zfdos_vscanf(const char* format, va_list args) ZFDOS_SCANF_LIKE(1,
 ZFDOS_API int zfdos_fscanf(FILE* f, const char* format, ...) ZFDOS_SCANF_LIKE(2, 3);
 ZFDOS_API int zfdos_vfscanf(FILE* f, const char* format, va_list args) ZFDOS_SCANF_LIKE(2, 0);
 ZFDOS_API int zfdos_fflush(FILE* f);
+/* The printer as a stream, unbuffered: its bytes go where biosprint's go. */
+ZFDOS_API FILE* zfdos_stdprn(void);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -88,5 +90,6 @@ ZFDOS_END
 #define fscanf zfdos_fscanf
 #define vfscanf zfdos_vfscanf
 #define fflush zfdos_fflush
+#define stdprn (zfdos_stdprn())
 #endif
 #endif
