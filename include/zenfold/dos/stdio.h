@@ -4,8 +4,9 @@
  * getchar, gets, fgets, scanf and the stream calls given stdin read a line
  * typed with DOS's editing and echo, from the keys getch reads.
  * fflush(stdin) drops what was typed and not read. Redirected, they are
- * the streams'. stdprn is the printer. gets keeps no more of a line than the array holds where
- * the compiler can see it, otherwise 127 characters. */
+ * the streams'. stdprn is the printer. gets keeps no more of a line than
+ * the array holds where the compiler can see it, otherwise 127
+ * characters. */
 #if defined(__GNUC__)
 #pragma GCC system_header
 #endif
