@@ -54,4 +54,13 @@ void console_out(std::uint8_t ch) {
     host().console_byte(ch);
 }
 
+// DOS's own console output (02h, 09h, writes to CON) expands Tab to spaces
+// up to the next column of eight; the direct output and the BIOS teletype
+// show its character.
+void dos_console_out(std::uint8_t ch) {
+    if (ch != '\t') return console_out(ch);
+    do console_out(' ');
+    while (video_cursor().col % 8 != 0 && video_cursor().row < kScreenRows);
+}
+
 }  // namespace pc

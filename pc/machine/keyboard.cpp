@@ -224,7 +224,7 @@ void stdout_putc(int ch) {
     Devices& h = host();
     const auto byte = static_cast<std::uint8_t>(ch);
     if (h.stdout_is_console())
-        console_out(byte);
+        dos_console_out(byte);
     else
         h.stdout_byte(byte);
 }

@@ -109,6 +109,7 @@ std::unique_ptr<Host> make_default_host();
 // Machine internals that services share.
 void speaker_update();                     // stamp a speaker event when the speaker changed
 void console_out(std::uint8_t ch);         // DOS function 06h output
+void dos_console_out(std::uint8_t ch);     // 02h, 09h and CON: Tab to the next stop of 8
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
 void dos_find_first(Regs& r);              // 4Eh
 void dos_find_next(Regs& r);               // 4Fh
