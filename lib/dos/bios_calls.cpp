@@ -40,6 +40,15 @@ int printer(unsigned cmd, unsigned byte) {
     });
 }
 
+// Int 11h or 12h: the word in AX.
+int bios_word(int number) {
+    return guarded([&] {
+        pc::Regs r;
+        pc::int86(number, r);
+        return static_cast<int>(r.ax());
+    });
+}
+
 // Int 1Ah 01h.
 void set_ticks(long ticks) {
     guarded([&] {
@@ -99,6 +108,22 @@ unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
         zf::dos::clock_read(0x1A, static_cast<std::uint32_t>(*ticks));
         return static_cast<unsigned>(r.al);
     });
+}
+
+int zfdos_biosequip(void) {
+    return bios_word(0x11);
+}
+
+unsigned zfdos_bios_equiplist(void) {
+    return static_cast<unsigned>(bios_word(0x11));
+}
+
+int zfdos_biosmemory(void) {
+    return bios_word(0x12);
+}
+
+unsigned zfdos_bios_memsize(void) {
+    return static_cast<unsigned>(bios_word(0x12));
 }
 
 }  // extern "C"

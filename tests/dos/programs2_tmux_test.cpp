@@ -267,8 +267,9 @@ TEST_F(DosPrograms2, PrintUtilityTellsWhyItCannotStart) {
     run({{"",
           {{0, "PRTFILE: cannot open nothere.txt"},
            {1, "[exit 2]"},
-           {2, "usage: PRTFILE file [/N]"},
-           {3, "[exit 1]"}}}});
+           {2, "usage:  PRTFILE file [/N]"},
+           {3, "        /N      number the lines"},
+           {4, "[exit 1]"}}}});
 }
 
 }  // namespace

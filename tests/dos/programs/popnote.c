@@ -47,6 +47,15 @@ int video_mode(void)
     return r.h.al;
 }
 
+/* the equipment list says which card is the primary display */
+int mono_card(void)
+{
+    union REGS r;
+
+    int86(0x11, &r, &r);
+    return (r.x.ax & 0x30) == 0x30;
+}
+
 void backdrop(void)
 {
     unsigned char far *p = MK_FP(vseg, 0);
@@ -164,7 +173,7 @@ int main(void)
     gettext(1, 1, 80, 25, saved);
     atexit(restore);
 
-    mono = video_mode() == 7 || peekb(0x40, 0x49) == 7;
+    mono = mono_card() || video_mode() == 7 || peekb(0x40, 0x49) == 7;
     vseg = mono ? 0xB000 : 0xB800;
     textmode(mono ? MONO : C80);
     _setcursortype(_NOCURSOR);

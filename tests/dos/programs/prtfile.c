@@ -17,8 +17,10 @@
 
 int printer_ok(void)
 {
-    int st = biosprint(2, 0, 0);
+    int st;
 
+    if ((biosequip() >> 14) == 0) { printf("No printer installed\n"); return 0; }
+    st = biosprint(2, 0, 0);
     if (st & 0x20) { printf("Printer out of paper\n"); return 0; }
     if (st & 0x08) { printf("Printer I/O error\n"); return 0; }
     if (st & 0x01) { printf("Printer timed out\n"); return 0; }
@@ -52,7 +54,7 @@ int main(int argc, char *argv[])
     int shown = 0, i;
 
     if (argc < 2) {
-        printf("usage: PRTFILE file [/N]\n");
+        printf("usage:\tPRTFILE file [/N]\n\t/N\tnumber the lines\n");
         return 1;
     }
     if (argc > 2 && (strcmp(argv[2], "/N") == 0 || strcmp(argv[2], "/n") == 0))
