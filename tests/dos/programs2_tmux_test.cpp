@@ -179,7 +179,7 @@ TEST_F(DosPrograms2, PopUpNotesOnMonochrome) {
         {"y", {{2, shade(2) + "9 abc"}, {24, " 1 note "}}},
     });
     EXPECT_NE(row_of(session.screen("-e"), 2).find("\033[1m9 abc"), std::string::npos);
-    run({{"Escape", {{0, "[exit 1]"}}, {"░"}}});
+    run({{"M-x", {{0, "[exit 1]"}}, {"░"}}});  // Alt-X, an extended key
 }
 
 // The clock by gettime in a kbhit loop, the date and the lock keys by
