@@ -58,7 +58,8 @@ struct Machine {
     // The BIOS data area (segment 40h): the keyboard's flags and its
     // buffer of keystrokes live there, where programs read them.
     std::array<std::uint8_t, 65536> bda{};
-    int pending_scan = -1;  // console input's second byte of an extended key
+    int pending_scan = -1;     // console input's second byte of an extended key
+    bool host_second = false;  // the host's next key byte ends an extended key
 
     // The mouse driver (int 33h), in its pixels: 640 x 200, 8 to a cell.
     struct Mouse {

@@ -182,8 +182,8 @@ TEST_F(DosPrograms2, PopUpNotesOnMonochrome) {
     run({{"M-x", {{0, "[exit 1]"}}, {"░"}}});  // Alt-X, an extended key
 }
 
-// The clock by gettime in a kbhit loop, the date and the lock keys by
-// bioskey(2) on the bottom line; the alarm's tune by sound, delay and
+// The clock by gettime in a kbhit loop, the date, the Insert state and the
+// lock keys by bioskey(2) on the bottom line; the alarm's tune by sound, delay and
 // nosound, and a beep straight through the timer's ports, heard in the
 // speaker's capture.
 TEST_F(DosPrograms2, AlarmClock) {
@@ -202,6 +202,8 @@ TEST_F(DosPrograms2, AlarmClock) {
     EXPECT_TRUE(std::regex_search(row_of(screen, 24), date)) << screen;
     session.wait_for(first.str(), false);  // the clock moves on
     run({
+        {"IC", {{24, "  INS"}}},
+        {"IC", {}, {"INS"}},
         {"2", {{12, "alarm at "}}},
         {"", {{14, "WAKE UP"}, {12, "no alarm set"}}},
         {"m b Escape", {{0, "CHIME: the alarm rang 1 time"}, {1, "[exit 0]"}}},

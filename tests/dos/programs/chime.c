@@ -65,7 +65,8 @@ void show_status(void)
     shift = bioskey(2);
     textattr(0x70);
     gotoxy(1, 25);
-    cprintf(" %02d-%02d-%04d  %s  %s  %s  %s ", d.da_mon, d.da_day, d.da_year,
+    cprintf(" %02d-%02d-%04d  %s  %s  %s  %s  %s ", d.da_mon, d.da_day, d.da_year,
+            shift & 0x80 ? "INS" : "   ",
             shift & 0x40 ? "CAPS" : "    ",
             shift & 0x20 ? "NUM" : "   ",
             shift & 0x10 ? "SCRL" : "    ",
@@ -125,6 +126,7 @@ int main()
         ch = getch();
         if (ch == 0) {
             getch();
+            show_status();      /* Ins changes the bottom line */
             continue;
         }
         if (ch == ESC) break;
