@@ -10,8 +10,6 @@ using zf::capi::guarded;
 
 namespace {
 
-constexpr int kPrinterReady = 0x90;  // selected, not busy
-
 // Int 16h: 00h and 10h wait, 01h and 11h look (0 when no key waits),
 // 02h and 12h give the shift flags. Like every key look of these
 // routines, it shows what the program wrote through a numeric far pointer
@@ -30,16 +28,25 @@ int keyboard(unsigned cmd) {
     });
 }
 
+// Int 17h: 00h prints, 01h starts the printer, 02h gives its status.
 int printer(unsigned cmd, unsigned byte) {
-    if (cmd == 0) {
-        guarded([&] {
-            pc::Regs r;
-            r.ah = 0x05;
-            r.dl = static_cast<std::uint8_t>(byte);
-            pc::int86(0x21, r);
-        });
-    }
-    return kPrinterReady;
+    if (cmd > 0x02) return 0x90;  // as every other command
+    return guarded([&] {
+        pc::Regs r;
+        r.ah = static_cast<std::uint8_t>(cmd);
+        r.al = static_cast<std::uint8_t>(byte);
+        pc::int86(0x17, r);
+        return static_cast<int>(r.ah);
+    });
+}
+
+// Int 11h or 12h: the word in AX.
+int bios_word(int number) {
+    return guarded([&] {
+        pc::Regs r;
+        pc::int86(number, r);
+        return static_cast<int>(r.ax());
+    });
 }
 
 // Int 1Ah 01h.
@@ -101,6 +108,22 @@ unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks) {
         zf::dos::clock_read(0x1A, static_cast<std::uint32_t>(*ticks));
         return static_cast<unsigned>(r.al);
     });
+}
+
+int zfdos_biosequip(void) {
+    return bios_word(0x11);
+}
+
+unsigned zfdos_bios_equiplist(void) {
+    return static_cast<unsigned>(bios_word(0x11));
+}
+
+int zfdos_biosmemory(void) {
+    return bios_word(0x12);
+}
+
+unsigned zfdos_bios_memsize(void) {
+    return static_cast<unsigned>(bios_word(0x12));
 }
 
 }  // extern "C"

@@ -96,8 +96,9 @@ void write_machine_state(bool full) {
     std::uint8_t* b = bda();
     const detail::FastVideo& v = video_cursor();
     const bool mono = m.mode == 7;
-    put16(b + 0x10, mono ? 0x0030 : 0x0020);  // equipment: the display
-    put16(b + 0x13, 640);                     // KiB of conventional memory
+    // Equipment: one printer (bits 14 and 15) and the display (4 and 5).
+    put16(b + 0x10, mono ? 0x4030 : 0x4020);
+    put16(b + 0x13, 640);  // KiB of conventional memory
     b[0x49] = static_cast<std::uint8_t>(m.mode);
     put16(b + 0x4A, kScreenColumns);
     put16(b + 0x4C, 4096);

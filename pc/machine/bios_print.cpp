@@ -1,4 +1,4 @@
-// BIOS int 05h: the text screen to the printer.
+// BIOS int 05h, the text screen to the printer, and int 17h, the printer.
 #include "pc/machine/machine.h"
 #include "zenfold/pc/text_screen.h"
 
@@ -13,6 +13,15 @@ void bios_print_screen() {
         h.printer('\r');
         h.printer('\n');
     }
+}
+
+// 00h prints AL, 01h starts the printer, 02h reads its status; each gives
+// AH 90h, selected and not busy, for every port (DX): the host's printer
+// takes every byte, or asks DOS's question when it cannot.
+void bios_printer(Regs& r) {
+    if (r.ah > 0x02) return;
+    if (r.ah == 0x00) host().printer(r.al);
+    r.ah = 0x90;
 }
 
 }  // namespace pc

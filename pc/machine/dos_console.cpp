@@ -38,10 +38,6 @@ void console_out(std::uint8_t ch) {
             break;
         case 7:
             break;
-        case '\t':  // CON's: spaces to the next stop of eight
-            do console_out(' ');
-            while (video_cursor().col % 8 != 0);
-            break;
         default:
             if (video_cursor().col >= kScreenColumns) {
                 video_cursor().col = 0;
@@ -56,6 +52,15 @@ void console_out(std::uint8_t ch) {
             break;
     }
     host().console_byte(ch);
+}
+
+// DOS's own console output (02h, 09h, writes to CON) expands Tab to spaces
+// up to the next column of eight; the direct output and the BIOS teletype
+// show its character.
+void dos_console_out(std::uint8_t ch) {
+    if (ch != '\t') return console_out(ch);
+    do console_out(' ');
+    while (video_cursor().col % 8 != 0 && video_cursor().row < kScreenRows);
 }
 
 }  // namespace pc

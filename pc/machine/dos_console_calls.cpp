@@ -178,12 +178,12 @@ void dos_console_call(Regs& r) {
             r.al = read_echo();
             break;
         case 0x02:
-            console_out(r.dl);
+            dos_console_out(r.dl);
             r.al = r.dl;
             break;
         case 0x09: {
             const auto* s = static_cast<const std::uint8_t*>(r.far);
-            for (int i = 0; s && s[i] != '$' && i < 65536; ++i) console_out(s[i]);
+            for (int i = 0; s && s[i] != '$' && i < 65536; ++i) dos_console_out(s[i]);
             r.al = '$';
             break;
         }

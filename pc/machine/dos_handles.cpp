@@ -58,10 +58,11 @@ void write_handle(Regs& r) {
     if (!buffer && count > 0) return fail(r, kAccessDenied);
     const int handle = r.bx();
     if (handle == 1 || (handle == 2 && host().stdout_is_console())) {
-        // CON takes the bytes as they are; redirected, so does the file.
+        // CON takes the bytes, Tab to the next stop of eight; redirected,
+        // the file takes them as they are.
         const bool console = host().stdout_is_console();
         for (int i = 0; i < count; ++i)
-            console ? console_out(buffer[i]) : host().stdout_byte(buffer[i]);
+            console ? dos_console_out(buffer[i]) : host().stdout_byte(buffer[i]);
         r.set_ax(static_cast<std::uint16_t>(count));
         return;
     }

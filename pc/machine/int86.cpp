@@ -6,7 +6,19 @@ namespace pc {
 void bios_video(Regs& r);
 void bios_time(Regs& r);
 void bios_print_screen();
+void bios_printer(Regs& r);
 void dos_call(Regs& r);
+
+namespace {
+
+// INT 11h and 12h: the equipment word and the memory's KiB, as the data
+// area holds them.
+void bios_word(Regs& r, std::uint16_t offset) {
+    const std::uint8_t* b = low_memory(0x40, offset);
+    r.set_ax(static_cast<std::uint16_t>(b[0] | b[1] << 8));
+}
+
+}  // namespace
 
 void detail::int86_other(int number, Regs& r) {
     ensure_host();
@@ -15,8 +27,17 @@ void detail::int86_other(int number, Regs& r) {
         case 0x05:
             bios_print_screen();
             break;
+        case 0x11:
+            bios_word(r, 0x10);
+            break;
+        case 0x12:
+            bios_word(r, 0x13);
+            break;
         case 0x16:
             bios_keyboard(r);
+            break;
+        case 0x17:
+            bios_printer(r);
             break;
         case 0x1A:
             bios_time(r);

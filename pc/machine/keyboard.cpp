@@ -180,7 +180,13 @@ int getch() {
         m.pending_scan = -1;
         return s;
     }
-    if (buffer_empty()) return host().read_key();
+    if (buffer_empty()) {
+        // Straight from the host, Insert toggles the insert state as well.
+        const int b = host().read_key();
+        if (m.host_second && b == 0x52) m.bda[kFlags] ^= kInsertOn;
+        m.host_second = b == 0 && !m.host_second;
+        return b;
+    }
     const std::vector<int> bytes = console_bytes(buffer_take());
     if (bytes.size() == 2) m.pending_scan = bytes[1];
     return bytes[0];
@@ -224,7 +230,7 @@ void stdout_putc(int ch) {
     Devices& h = host();
     const auto byte = static_cast<std::uint8_t>(ch);
     if (h.stdout_is_console())
-        console_out(byte);
+        dos_console_out(byte);
     else
         h.stdout_byte(byte);
 }

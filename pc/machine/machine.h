@@ -58,7 +58,8 @@ struct Machine {
     // The BIOS data area (segment 40h): the keyboard's flags and its
     // buffer of keystrokes live there, where programs read them.
     std::array<std::uint8_t, 65536> bda{};
-    int pending_scan = -1;  // console input's second byte of an extended key
+    int pending_scan = -1;     // console input's second byte of an extended key
+    bool host_second = false;  // the host's next key byte ends an extended key
 
     // The mouse driver (int 33h), in its pixels: 640 x 200, 8 to a cell.
     struct Mouse {
@@ -109,6 +110,7 @@ std::unique_ptr<Host> make_default_host();
 // Machine internals that services share.
 void speaker_update();                     // stamp a speaker event when the speaker changed
 void console_out(std::uint8_t ch);         // DOS function 06h output
+void dos_console_out(std::uint8_t ch);     // 02h, 09h and CON: Tab to the next stop of 8
 std::uint32_t bios_ticks(bool* midnight);  // ticks since midnight, midnight flag
 void dos_find_first(Regs& r);              // 4Eh
 void dos_find_next(Regs& r);               // 4Fh

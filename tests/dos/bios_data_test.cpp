@@ -51,6 +51,16 @@ TEST(DosBiosData, ModeColumnsAndEquipment) {
         EXPECT_EQ(bda_word(0x4A), 80u);
         EXPECT_EQ(bda_byte(0x84), 24u);
         EXPECT_EQ(bda_word(0x10) & 0x30, mode == 7 ? 0x30u : 0x20u);
+        EXPECT_EQ(bda_word(0x10) >> 14, 1u) << "one printer";
+        union REGS r;
+        int86(0x11, &r, &r);
+        EXPECT_EQ(r.x.ax, bda_word(0x10)) << "INT 11h";
+        EXPECT_EQ(static_cast<unsigned>(biosequip()), bda_word(0x10));
+        EXPECT_EQ(_bios_equiplist(), bda_word(0x10));
+        int86(0x12, &r, &r);
+        EXPECT_EQ(r.x.ax, 640) << "INT 12h";
+        EXPECT_EQ(biosmemory(), 640);
+        EXPECT_EQ(_bios_memsize(), 640u);
         EXPECT_EQ(bda_word(0x63), mode == 7 ? 0x3B4u : 0x3D4u);
         EXPECT_EQ(peekb(0, 0x449), peekb(0x40, 0x49)) << "the same byte by either address";
     }

@@ -1,5 +1,7 @@
 // Handles 0 and 1 as the console while they are the terminal: read takes
 // a line typed as DOS reads CON, write shows at the cursor.
+#include <cstring>
+
 #include "dos/dos_test_support.h"
 #include "zenfold/dos/io.h"
 
@@ -70,6 +72,66 @@ TEST(DosConsoleHandles, Int21EndsTheProgramWithItsCode) {
             intdos(&r, &r);
         },
         ::testing::ExitedWithCode(7), "");
+}
+
+// DOS's console output puts a Tab's spaces up to the next column of eight
+// (printf, 02h, 09h, a write to CON); the direct output (06h), the BIOS
+// teletype and cputs show the character itself.
+TEST(DosConsoleHandles, TabGoesToTheNextStopOfEightOnDosOutputOnly) {
+    struct Way {
+        const char* what;
+        void (*write)();
+        const char* row;  // from column 1, after "ab\tc" at column 3
+    };
+    static char dollar[] = "ab\tc$";
+    static char bytes[] = "ab\tc";
+    const Way ways[] = {
+        {"printf", [] { zfdos_printf("ab\tc"); }, "  ab    c"},
+        {"02h",
+         [] {
+             for (char ch : std::string("ab\tc")) {
+                 union REGS r;
+                 r.h.ah = 0x02, r.h.dl = static_cast<unsigned char>(ch);
+                 intdos(&r, &r);
+             }
+         },
+         "  ab    c"},
+        {"09h",
+         [] {
+             union REGS r;
+             struct SREGS s;
+             s.ds = static_cast<unsigned short>(FP_SEG(dollar));
+             r.x.dx = static_cast<unsigned short>(FP_OFF(dollar));
+             r.h.ah = 0x09;
+             intdosx(&r, &r, &s);
+         },
+         "  ab    c"},
+        {"write to CON", [] { (void)dos_handle(0x40, 1, bytes, 4); }, "  ab    c"},
+        {"06h",
+         [] {
+             for (char ch : std::string("ab\tc")) {
+                 union REGS r;
+                 r.h.ah = 0x06, r.h.dl = static_cast<unsigned char>(ch);
+                 intdos(&r, &r);
+             }
+         },
+         "  ab\tc"},
+        {"cputs", [] { cputs("ab\tc"); }, "  ab\tc"},
+    };
+    for (const Way& w : ways) {
+        pc::headless().reset();
+        gotoxy(3, 1);
+        w.write();
+        std::string row;
+        for (int c = 0; c < 9; ++c) row += static_cast<char>(pc::headless().cell(0, c).ch);
+        EXPECT_EQ(row.substr(0, std::strlen(w.row)), w.row) << w.what;
+    }
+    // A Tab at column 79 ends the line there.
+    pc::headless().reset();
+    gotoxy(79, 1);
+    zfdos_printf("\tx");
+    EXPECT_EQ(pc::headless().cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(pc::headless().cell(1, 0).ch, 'x');
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ TEST(DosInterrupts, ServicesAnswerWithTheirRegisters) {
         {"interrupt it lacks", 0x60, 0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x1234, 0x5678, 0x9ABC, 0xDEF0,
          false},
         {"time of day", 0x1A, 0x0000, 0, 0, 0, 0x0000, 0xFFFF, 0x0009, 0xFFFF, false},
+        {"printer status", 0x17, 0x0200, 0, 0, 0, 0x9000, 0xFFFF, 0xFFFF, 0x0000, false},
+        {"printer started", 0x17, 0x0100, 0, 0, 1, 0x9000, 0xFFFF, 0xFFFF, 0x0001, false},
+        {"printer function it lacks", 0x17, 0x0341, 0, 0, 0, 0x0341, 0xFFFF, 0xFFFF, 0xFFFF, false},
     };
     for (const auto& c : cases) {
         pc::headless().reset();
@@ -298,6 +301,23 @@ TEST(DosInterrupts, SleepWaitsProgramTime) {
     EXPECT_GE(pc::program_us() - before, 2000000);
     EXPECT_LT(pc::program_us() - before, 2100000);
     EXPECT_GT(pc::headless().present_count(), frames);
+}
+
+// The BIOS printer (INT 17h, biosprint, _bios_printer) and stdprn reach
+// the one printer in the order the program sent its bytes.
+TEST(DosInterrupts, PrinterTakesBytesFromEachWay) {
+    pc::headless().reset();
+    union REGS r;
+    r.x.ax = 0x0041, r.x.dx = 0;
+    int86(0x17, &r, &r);
+    EXPECT_EQ(r.h.ah, 0x90);
+    EXPECT_EQ(biosprint(0, 'B', 0), 0x90);
+    EXPECT_EQ(_bios_printer(_PRINTER_WRITE, 1, 'C'), 0x90u);
+    fprintf(stdprn, "%d\r\n", 42);
+    fputs("x", stdprn);
+    putc('y', stdprn);
+    EXPECT_EQ(biosprint(2, 0, 0), 0x90);
+    EXPECT_EQ(pc::headless().printed(), "ABC42\r\nxy");
 }
 
 }  // namespace

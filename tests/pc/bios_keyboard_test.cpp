@@ -204,6 +204,14 @@ TEST(Int16, ShiftStateAndTheInsertToggle) {
     int16(0x10);
     int16(0x10);
     EXPECT_EQ(int16(0x02).al, 0x80);
+    // Read by console input straight from the host, as getch reads it; an R
+    // (52h, as Insert's scan code) is no Insert.
+    h.scan(82);
+    h.text("R");
+    EXPECT_EQ(pc::getch(), 0);
+    EXPECT_EQ(pc::getch(), 82);
+    EXPECT_EQ(pc::getch(), 'R');
+    EXPECT_EQ(int16(0x02).al, 0x00) << "off again";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-/* The old compilers' BIOS routines: keyboard, printer, time of day. */
+/* The old compilers' BIOS routines: keyboard, printer, time of day, the
+ * equipment and the memory. */
 #ifndef ZENFOLD_DOS_BIOS_H
 #define ZENFOLD_DOS_BIOS_H
 #if defined(__GNUC__)
@@ -25,6 +26,11 @@ ZFDOS_API int zfdos_biosprint(int cmd, int byte, int port);
 ZFDOS_API unsigned zfdos_bios_printer(unsigned cmd, unsigned port, unsigned byte);
 ZFDOS_API long zfdos_biostime(int cmd, long newtime);
 ZFDOS_API unsigned zfdos_bios_timeofday(unsigned cmd, long* ticks);
+/* The equipment word (INT 11h) and the KiB of memory (INT 12h). */
+ZFDOS_API int zfdos_biosequip(void);
+ZFDOS_API unsigned zfdos_bios_equiplist(void);
+ZFDOS_API int zfdos_biosmemory(void);
+ZFDOS_API unsigned zfdos_bios_memsize(void);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -34,6 +40,10 @@ ZFDOS_END
 #define _bios_printer zfdos_bios_printer
 #define biostime zfdos_biostime
 #define _bios_timeofday zfdos_bios_timeofday
+#define biosequip zfdos_biosequip
+#define _bios_equiplist zfdos_bios_equiplist
+#define biosmemory zfdos_biosmemory
+#define _bios_memsize zfdos_bios_memsize
 #endif
 
 #endif

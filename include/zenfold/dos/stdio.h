@@ -4,10 +4,11 @@
  * getchar, gets, fgets, scanf and the stream calls given stdin read a line
  * typed with DOS's editing and echo, from the keys getch reads.
  * fflush(stdin) drops what was typed and not read. Redirected, they are
- * the streams'. gets keeps no more of a line than the array holds where
- * the compiler can see it, otherwise 127 characters. fopen, freopen,
- * remove and rename take DOS paths on drive C: (any case, relative to its
- * current directory); tmpnam gives TMPn.$$$ there. */
+ * the streams'. stdprn is the printer. gets keeps no more of a line than
+ * the array holds where the compiler can see it, otherwise 127
+ * characters. fopen, freopen, remove and rename take DOS paths on drive
+ * C: (any case, relative to its current directory); tmpnam gives TMPn.$$$
+ * there. */
 #if defined(__GNUC__)
 #pragma GCC system_header
 #endif
@@ -49,6 +50,8 @@ ZFDOS_API FILE* zfdos_freopen(const char* path, const char* mode, FILE* f);
 ZFDOS_API int zfdos_remove(const char* path);
 ZFDOS_API int zfdos_rename(const char* from, const char* to);
 ZFDOS_API char* zfdos_tmpnam(char* s);
+/* The printer as a stream, unbuffered: its bytes go where biosprint's go. */
+ZFDOS_API FILE* zfdos_stdprn(void);
 ZFDOS_END
 
 #ifndef ZFDOS_NO_BARE_NAMES
@@ -112,5 +115,6 @@ ZFDOS_END
 #define remove zfdos_remove
 #define rename zfdos_rename
 #define tmpnam zfdos_tmpnam
+#define stdprn (zfdos_stdprn())
 #endif
 #endif
