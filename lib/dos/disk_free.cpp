@@ -1,11 +1,10 @@
 // The free space of drive C:, in the terms DOS gave it (INT 21h 36h):
 // clusters of 64 sectors of 512 bytes, at most 65535 of them, so that a
 // program multiplying them in a long gets no more than DOS could report.
-#include <sys/statvfs.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "capi/guard.h"
 #include "dos/dos_api.h"
@@ -23,14 +22,16 @@ bool space(unsigned drive, unsigned& avail, unsigned& total) {
     const std::string root = std::filesystem::path(guarded([] { return pc::dos_host_file("\\X"); }))
                                  .parent_path()
                                  .string();
-    struct statvfs fs;
-    if (root.empty() || ::statvfs(root.c_str(), &fs) != 0) return false;
-    auto clusters = [](std::uint64_t blocks, std::uint64_t size) {
-        const std::uint64_t n = blocks * size / (kSector * kPerCluster);
+    std::error_code failed;
+    if (root.empty()) return false;
+    const std::filesystem::space_info fs = std::filesystem::space(root, failed);
+    if (failed) return false;
+    auto clusters = [](std::uintmax_t bytes) {
+        const std::uintmax_t n = bytes / (kSector * kPerCluster);
         return static_cast<unsigned>(n > 0xFFFF ? 0xFFFF : n);
     };
-    avail = clusters(fs.f_bavail, fs.f_frsize);
-    total = clusters(fs.f_blocks, fs.f_frsize);
+    avail = clusters(fs.available);
+    total = clusters(fs.capacity);
     return true;
 }
 
