@@ -2,16 +2,16 @@
 // biosprint's do, so that the two may be mixed in a program's output.
 #include <cstdio>
 
-#include "zenfold/dos/bios.h"
+#include "dos/dos_api.h"
 #include "zenfold/dos/stdio.h"
 
-#ifndef _WIN32
+#if ZENFOLD_HAVE_FOPENCOOKIE
 #include <sys/types.h>
 #endif
 
 namespace {
 
-#ifndef _WIN32
+#if ZENFOLD_HAVE_FOPENCOOKIE
 ssize_t to_printer(void*, const char* bytes, size_t n) {
     for (size_t i = 0; i < n; ++i) zfdos_biosprint(0, static_cast<unsigned char>(bytes[i]), 0);
     return static_cast<ssize_t>(n);
@@ -25,8 +25,8 @@ std::FILE* open_printer() {
     return f;
 }
 #else
-// Windows' C library cannot make a stream of functions: the bytes go
-// nowhere there.
+// A C library that cannot make a stream of functions (Windows'): the bytes
+// go nowhere there.
 std::FILE* open_printer() {
     return std::fopen("NUL", "w");
 }

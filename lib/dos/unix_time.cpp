@@ -21,8 +21,10 @@ long zfdos_dostounix(struct date* d, struct time* t) {
 
 void zfdos_unixtodos(long seconds, struct date* d, struct time* t) {
     const std::time_t at = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (!localtime_r(&at, &tm)) return;
+    // One thread only, as the library is: the C library's own tm will do.
+    const std::tm* local = std::localtime(&at);
+    if (!local) return;
+    const std::tm tm = *local;
     if (d) {
         d->da_year = tm.tm_year + 1900;
         d->da_mon = static_cast<char>(tm.tm_mon + 1);
