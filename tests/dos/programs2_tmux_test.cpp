@@ -17,33 +17,17 @@
 #include "audio/measure.h"
 #include "common/run_program.h"
 #include "common/tmux_session.h"
+#include "dos/program_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Keys sent, then texts each on its row (0-based; -1 anywhere) and texts
-// that must be gone from the screen, waited for all at once.
-struct Step {
-    std::string keys;
-    std::vector<std::pair<int, std::string>> rows;
-    std::vector<std::string> gone = {};
-};
-
-std::string row_of(const std::string& screen, int r) {
-    if (r < 0) return screen;
-    std::size_t at = 0;
-    for (int i = 0; i < r && at != std::string::npos; ++i) {
-        at = screen.find('\n', at);
-        if (at != std::string::npos) ++at;
-    }
-    if (at == std::string::npos) return "";
-    return screen.substr(at, screen.find('\n', at) - at);
-}
+using dos_programs::row_of;
+using dos_programs::Step;
 
 std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
+    return dos_programs::file_bytes(path);
 }
 
 class DosPrograms2 : public ::testing::Test {
@@ -65,30 +49,7 @@ protected:
                   "");
     }
 
-    void run(const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            if (!s.keys.empty()) session.keys(s.keys);
-            std::string screen;
-            for (int tries = 0; tries < 200; ++tries) {
-                screen = session.screen();
-                bool all = true;
-                for (const auto& [r, text] : s.rows)
-                    all = all && row_of(screen, r).find(text) != std::string::npos;
-                for (const std::string& text : s.gone)
-                    all = all && screen.find(text) == std::string::npos;
-                if (all) break;
-                usleep(50000);
-            }
-            for (const auto& [r, text] : s.rows)
-                EXPECT_NE(row_of(screen, r).find(text), std::string::npos)
-                    << "after keys " << s.keys << ": row " << r << " lacks " << text << "\n"
-                    << screen;
-            for (const std::string& text : s.gone)
-                EXPECT_EQ(screen.find(text), std::string::npos)
-                    << "after keys " << s.keys << ": " << text << " still shows\n"
-                    << screen;
-        }
-    }
+    void run(const std::vector<Step>& steps) { dos_programs::run_steps(session, steps); }
 
     std::string cursor_flag() { return session.tmux("display -p -t t '#{cursor_flag}'"); }
 

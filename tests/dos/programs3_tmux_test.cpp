@@ -18,6 +18,7 @@
 
 #include "common/run_program.h"
 #include "common/tmux_session.h"
+#include "dos/program_steps.h"
 #include "zenfold/pc/headless.h"
 
 extern "C" int grades_main(void);
@@ -26,30 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Keys sent, then texts each on its row (0-based), texts gone from the
-// screen, and the whole screen as tests/dos/golden/programs/<whole>.screen
-// holds it (written afresh with ZF_UPDATE_GOLDEN=1).
-struct Step {
-    std::string keys;
-    std::vector<std::pair<int, std::string>> rows;
-    std::vector<std::string> gone = {};
-    std::string whole = {};
-};
+using dos_programs::row_of;
+using dos_programs::Step;
 
 std::string bytes_of(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Row r (0-based) of a screen as tmux gives it.
-std::string row_of(const std::string& screen, int r) {
-    std::size_t at = 0;
-    for (int i = 0; i < r && at != std::string::npos; ++i) {
-        at = screen.find('\n', at);
-        if (at != std::string::npos) ++at;
-    }
-    if (at == std::string::npos) return "";
-    return screen.substr(at, screen.find('\n', at) - at);
+    return dos_programs::file_bytes(p.string());
 }
 
 class DosPrograms3 : public ::testing::Test {
@@ -72,52 +54,8 @@ protected:
     }
 
     std::string row(const std::string& screen, int r) { return row_of(screen, r); }
-
-    // tmux gives rows without their trailing blanks, so a prompt's are not
-    // looked for.
-    void run(std::vector<Step> steps) {
-        for (Step& s : steps)
-            for (auto& [r, text] : s.rows) text.erase(text.find_last_not_of(' ') + 1);
-        for (const Step& s : steps) {
-            if (!s.keys.empty()) session.keys(s.keys);
-            std::string screen;
-            for (int tries = 0; tries < 200; ++tries) {
-                screen = session.screen();
-                bool all = true;
-                for (const auto& [r, text] : s.rows)
-                    all = all && row(screen, r).find(text) != std::string::npos;
-                for (const std::string& text : s.gone)
-                    all = all && screen.find(text) == std::string::npos;
-                if (all) break;
-                usleep(50000);
-            }
-            for (const auto& [r, text] : s.rows)
-                EXPECT_NE(row(screen, r).find(text), std::string::npos)
-                    << "after keys " << s.keys << ": row " << r << " lacks " << text << "\n"
-                    << screen;
-            for (const std::string& text : s.gone)
-                EXPECT_EQ(screen.find(text), std::string::npos)
-                    << "after keys " << s.keys << ": " << text << " still shows\n"
-                    << screen;
-            if (!s.whole.empty()) whole_screen(s.whole);
-        }
-    }
-
-    void whole_screen(const std::string& name) {
-        const std::string path =
-            std::string(ZENFOLD_SOURCE_DIR) + "/tests/dos/golden/programs/" + name + ".screen";
-        if (std::getenv("ZF_UPDATE_GOLDEN")) {
-            usleep(300000);
-            std::ofstream(path) << session.screen();
-            return;
-        }
-        const std::string want = bytes_of(path);
-        ASSERT_FALSE(want.empty()) << "no " << path;
-        std::string screen;
-        for (int tries = 0; tries < 100 && (screen = session.screen()) != want; ++tries)
-            usleep(50000);
-        EXPECT_EQ(screen, want) << name;
-    }
+    void run(const std::vector<Step>& steps) { dos_programs::run_steps(session, steps); }
+    void whole_screen(const std::string& name) { dos_programs::whole_screen(session, name); }
 
     test_support::TmuxSession session{"/tmp/zf-oldprog3-test"};
     std::string dir;

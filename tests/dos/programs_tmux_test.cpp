@@ -14,25 +14,13 @@
 
 #include "common/run_program.h"
 #include "common/tmux_session.h"
+#include "dos/program_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What one step waits for: keys sent, then texts each on its row
-// (0-based), texts that must be gone from the screen, and the whole
-// screen as tests/dos/golden/programs/<whole>.screen holds it (written
-// afresh with ZF_UPDATE_GOLDEN=1).
-struct Step {
-    std::string keys;
-    std::vector<std::pair<int, std::string>> rows;
-    std::vector<std::string> gone = {};
-    std::string whole = {};
-};
-
-std::string golden_path(const std::string& name) {
-    return std::string(ZENFOLD_SOURCE_DIR) + "/tests/dos/golden/programs/" + name + ".screen";
-}
+using dos_programs::Step;
 
 class DosPrograms : public ::testing::Test {
 protected:
@@ -52,58 +40,9 @@ protected:
                   "");
     }
 
-    std::string row(const std::string& screen, int r) {
-        std::size_t at = 0;
-        for (int i = 0; i < r && at != std::string::npos; ++i) {
-            at = screen.find('\n', at);
-            if (at != std::string::npos) ++at;
-        }
-        if (at == std::string::npos) return "";
-        return screen.substr(at, screen.find('\n', at) - at);
-    }
-
-    // Each step's keys, then its rows as expected (waited for, all at once).
-    void run(const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            if (!s.keys.empty()) session.keys(s.keys);
-            std::string screen;
-            for (int tries = 0; tries < 200; ++tries) {
-                screen = session.screen();
-                bool all = true;
-                for (const auto& [r, text] : s.rows)
-                    all = all && row(screen, r).find(text) != std::string::npos;
-                for (const std::string& text : s.gone)
-                    all = all && screen.find(text) == std::string::npos;
-                if (all) break;
-                usleep(50000);
-            }
-            for (const auto& [r, text] : s.rows)
-                EXPECT_NE(row(screen, r).find(text), std::string::npos)
-                    << "after keys " << s.keys << ": row " << r << " lacks " << text << "\n"
-                    << screen;
-            for (const std::string& text : s.gone)
-                EXPECT_EQ(screen.find(text), std::string::npos)
-                    << "after keys " << s.keys << ": " << text << " still shows\n"
-                    << screen;
-            if (!s.whole.empty()) whole_screen(s.whole);
-        }
-    }
-
-    void whole_screen(const std::string& name) {
-        const std::string path = golden_path(name);
-        if (std::getenv("ZF_UPDATE_GOLDEN")) {
-            usleep(300000);
-            std::ofstream(path) << session.screen();
-            return;
-        }
-        std::ifstream in(path);
-        const std::string want((std::istreambuf_iterator<char>(in)), {});
-        ASSERT_FALSE(want.empty()) << "no " << path;
-        std::string screen;
-        for (int tries = 0; tries < 100 && (screen = session.screen()) != want; ++tries)
-            usleep(50000);
-        EXPECT_EQ(screen, want) << name;
-    }
+    std::string row(const std::string& screen, int r) { return dos_programs::row_of(screen, r); }
+    void run(const std::vector<Step>& steps) { dos_programs::run_steps(session, steps); }
+    void whole_screen(const std::string& name) { dos_programs::whole_screen(session, name); }
 
     // A press and, a moment later, the release at a cell (1-based), as the
     // terminal reports them when a user clicks.
