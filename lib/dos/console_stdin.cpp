@@ -1,7 +1,7 @@
 // Standard input through the DOS console while it is the terminal, as the
 // PC's C runtime read CON: a whole line typed with DOS's editing and echo
-// (INT 21h 0Ah), then handed out a byte at a time to getchar, gets, fgets
-// and scanf. Redirected, they read the stream.
+// (INT 21h 3Fh on handle 0), then handed out a byte at a time to getchar,
+// gets, fgets and scanf. Redirected, they read the stream.
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -57,13 +57,6 @@ bool console(std::FILE* f) {
            guarded([] { return pc::stdin_is_console(); });
 }
 
-void echo(std::uint8_t ch) {
-    pc::Regs r;
-    r.ah = 0x02;
-    r.dl = ch;
-    pc::int86(0x21, r);
-}
-
 // Another line from the keyboard, after what is left; false at Ctrl-Z's
 // end of file (which it takes).
 bool type_line() {
@@ -74,21 +67,28 @@ bool type_line() {
     }
     t.text.erase(0, t.next);
     t.next = 0;
-    std::uint8_t buffer[2 + kLineRoom] = {kLineRoom};
+    std::string line;
+    bool read = false;
     guarded([&] {
         // As every key read: the far-pointer screen and the data area first.
         zf::dos::video_alias_step();
         pc::bios_data_sync(false);
+        // CON by handle 0, as the runtime read it: one typed line and CR LF.
+        std::uint8_t buffer[kLineRoom + 2];
         pc::Regs r;
-        r.ah = 0x0A;
+        r.ah = 0x3F;
+        r.set_bx(0);
+        r.set_cx(sizeof buffer);
         r.far = buffer;
         pc::int86(0x21, r);
-        // CON reads end the line where the CR was, and the echo moves on too.
-        echo('\n');
+        read = !r.carry;
+        if (read) line.assign(reinterpret_cast<const char*>(buffer), r.ax());
         pc::bios_data_keys(pc::kbhit() != 0);
         zf::dos::video_alias_step();
     });
-    std::string line(reinterpret_cast<const char*>(buffer + 2), buffer[1]);
+    if (!read) return false;
+    if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
+        line.resize(line.size() - 2);
     const std::size_t ctrl_z = line.find('\x1A');
     if (ctrl_z != std::string::npos) {
         t.text += line.substr(0, ctrl_z);
